@@ -9,10 +9,10 @@ from concurrent.futures import ThreadPoolExecutor
 from contextlib import contextmanager
 from pathlib import Path
 
-from . import art, fonts
+from . import art, effects, fonts, tunes
 from .job import BakeError, wanted
 
-KINDS = [art, fonts]
+KINDS = [art, tunes, effects, fonts]
 
 REPOSITORY = Path(__file__).resolve().parents[2]
 DEFAULT_CONTENT = REPOSITORY / "content"
