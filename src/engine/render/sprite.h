@@ -1,0 +1,113 @@
+// Pictures. A Texture holds pixels; a Sprite says how large they are shown, and is what components hold.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+class Data;
+class Node;
+
+/// Alpha is straight, not premultiplied.
+struct Pixel {
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+  bool operator==(const Pixel&) const = default;
+};
+
+/// The pixels from (left, bottom) up to but not including (right, top).
+struct PixelBox {
+  int left = 0, bottom = 0, right = 0, top = 0;
+  bool empty() const { return right <= left || top <= bottom; }
+};
+
+/// Rows run from the bottom up.
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<Pixel> pixels;
+
+  Bitmap() = default;
+  Bitmap(int width, int height, Pixel fill = {}) : width(width), height(height), pixels(index(0, height), fill) {}
+
+  bool contains(int x, int y) const { return x >= 0 && x < width && y >= 0 && y < height; }
+  Pixel& at(int x, int y) { return pixels[index(x, y)]; }
+  const Pixel& at(int x, int y) const { return pixels[index(x, y)]; }
+
+ private:
+  std::size_t index(int x, int y) const { return static_cast<std::size_t>(y * width + x); }
+};
+
+/// Both throw where the file can't be read or written.
+Bitmap readPng(const std::filesystem::path& file);
+void writePng(const Bitmap& bitmap, const std::filesystem::path& file, bool withAlpha = false);
+
+class Texture {
+ public:
+  /// A baked picture. It isn't decoded until someone needs its pixels.
+  Texture(std::filesystem::path file, int width, int height) : file_(std::move(file)), width_(width), height_(height) {}
+  /// A texture that the game may edit.
+  explicit Texture(Bitmap bitmap);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool editable() const { return file_.empty(); }
+
+  /// Decodes on first use, from any thread. A file that can't be read is logged, and is transparent.
+  std::shared_ptr<const Bitmap> pixels() const;
+  /// The pixels of an editable texture, with a promise to change none outside `box`.
+  Bitmap& edit(PixelBox box);
+  Bitmap& edit() { return edit({0, 0, width_, height_}); }
+
+  // For the renderer.
+
+  /// What has been edited since this was last asked.
+  PixelBox takeChanges() { return std::exchange(changed_, {}); }
+  /// Frees a baked picture's decoded pixels; they are decoded again if they are needed again.
+  void dropPixels() const;
+  /// Whatever the renderer keeps for this texture. It goes when the texture does.
+  std::shared_ptr<void> uploaded;
+
+ private:
+  std::filesystem::path file_;
+  int width_;
+  int height_;
+  PixelBox changed_;
+  mutable std::mutex lock_;
+  mutable std::shared_ptr<Bitmap> bitmap_;
+};
+
+/// Cheap to copy: copies share the texture. A scene names one by its picture's id.
+struct Sprite {
+  /// Canvas units to one local unit of a SpriteRenderer.
+  static constexpr float kUnitsPerWorldUnit = 100;
+
+  std::string name;
+  std::shared_ptr<Texture> texture;
+  /// Its native size, in canvas units.
+  Vec2 size;
+  Vec2 pivot{0.5f};
+  /// Nine-slice borders in canvas units: left, bottom, right, top.
+  Vec4 border;
+  /// Where its sheet has its pivot.
+  Vec2 home;
+
+  explicit operator bool() const { return texture != nullptr; }
+  bool operator==(const Sprite& other) const { return texture == other.texture; }
+
+  /// Texture pixels to one local unit of a SpriteRenderer.
+  float pixelsPerUnit() const { return static_cast<float>(texture->width()) / size.x * kUnitsPerWorldUnit; }
+  /// The same picture on an editable texture of its own.
+  Sprite editableCopy() const;
+};
+
+void readValue(Sprite& sprite, const Data& data, Node& owner);
+
+}  // namespace engine
