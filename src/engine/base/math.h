@@ -39,7 +39,9 @@ struct Rect {
   Vec2 size() const { return max - min; }
   Vec2 centre() const { return (min + max) * 0.5f; }
   bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
-  bool overlaps(const Rect& o) const { return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y; }
+  bool overlaps(const Rect& o) const {
+    return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y;
+  }
   Rect intersection(const Rect& o) const { return {glm::max(min, o.min), glm::min(max, o.max)}; }
   Rect including(Vec2 p) const { return {glm::min(min, p), glm::max(max, p)}; }
   /// The point at fractions of the width and the height.

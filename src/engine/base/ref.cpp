@@ -7,7 +7,8 @@
 namespace engine {
 
 void throwDeadReference(bool wasSet) {
-  throw std::logic_error(wasSet ? "a reference was used after its target was destroyed" : "an unset reference was used");
+  throw std::logic_error(wasSet ? "a reference was used after its target was destroyed"
+                                : "an unset reference was used");
 }
 
 void throwBadIndex(int index, int count) {

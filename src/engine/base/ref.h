@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -43,8 +44,7 @@ class Ref {
   Ref(T* target) : cell_(target ? static_cast<const Object*>(target)->cell_ : nullptr) {}
   Ref(T& target) : Ref(&target) {}
   template <class U>
-    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-  Ref(const Ref<U>& other) : cell_(other.cell_) {}
+  requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : cell_(other.cell_) {}
 
   explicit operator bool() const { return cell_ && *cell_; }
   /// The target, or null.

@@ -13,8 +13,12 @@ Property Drawable::colorProperty(unsigned axes) {
   return {this, &color, [this] { return color.vector(); }, [this](Vec4 value) { color = Color(value); }, axes};
 }
 
-Tween Drawable::fadeTo(float alpha, float seconds) { return startTween(colorProperty(0b1000), straightTo(Vec4(alpha)), seconds); }
+Tween Drawable::fadeTo(float alpha, float seconds) {
+  return startTween(colorProperty(0b1000), straightTo(Vec4(alpha)), seconds);
+}
 
-Tween Drawable::tintTo(Color to, float seconds) { return startTween(colorProperty(0b1111), straightTo(to.vector()), seconds); }
+Tween Drawable::tintTo(Color to, float seconds) {
+  return startTween(colorProperty(0b1111), straightTo(to.vector()), seconds);
+}
 
 }  // namespace engine

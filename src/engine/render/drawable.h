@@ -26,7 +26,8 @@ class Painter {
   virtual ~Painter() = default;
 
   /// `toWorld` places the vertices. Without a texture they are filled with their colour.
-  virtual void triangles(Texture* texture, const Matrix& toWorld, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
+  virtual void triangles(Texture* texture, const Matrix& toWorld, std::span<const Vertex> vertices,
+                         std::span<const int> indices) = 0;
   /// Draws the part `uv` of a texture over `area`.
   virtual void quad(Texture* texture, const Matrix& toWorld, const Rect& area, const Rect& uv, Color color) = 0;
   /// How many pixels of the output a world unit covers here, for what is rasterised to fit.

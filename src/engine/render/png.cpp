@@ -10,7 +10,9 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-[[noreturn]] void fail(const std::filesystem::path& file) { throw std::runtime_error(file.string() + ": " + SDL_GetError()); }
+[[noreturn]] void fail(const std::filesystem::path& file) {
+  throw std::runtime_error(file.string() + ": " + SDL_GetError());
+}
 
 Surface checked(SDL_Surface* surface, const std::filesystem::path& file) {
   if (!surface) fail(file);
@@ -42,7 +44,8 @@ Bitmap readPng(const std::filesystem::path& file) {
 
 void writePng(const Bitmap& bitmap, const std::filesystem::path& file, bool withAlpha) {
   startLibrary();
-  Surface surface = checked(SDL_CreateRGBSurfaceWithFormat(0, bitmap.width, bitmap.height, 32, SDL_PIXELFORMAT_RGBA32), file);
+  Surface surface =
+      checked(SDL_CreateRGBSurfaceWithFormat(0, bitmap.width, bitmap.height, 32, SDL_PIXELFORMAT_RGBA32), file);
   for (int y = 0; y < bitmap.height; ++y) std::memcpy(row(surface, y), &bitmap.at(0, y), sizeof(Pixel) * bitmap.width);
   if (!withAlpha) surface = checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0), file);
   if (IMG_SavePNG(surface.get(), file.c_str()) != 0) fail(file);

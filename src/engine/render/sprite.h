@@ -1,12 +1,13 @@
 // Pictures. A Texture holds pixels; a Sprite says how large they are shown, and is what components hold.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -62,6 +63,8 @@ class Texture {
 
   /// Decodes on first use, from any thread. A file that can't be read is logged, and is transparent.
   std::shared_ptr<const Bitmap> pixels() const;
+  /// Decodes ahead of the first drawing, unless that has already happened.
+  void prefetch() const;
   /// The pixels of an editable texture, with a promise to change none outside `box`.
   Bitmap& edit(PixelBox box);
   Bitmap& edit() { return edit({0, 0, width_, height_}); }
@@ -81,6 +84,7 @@ class Texture {
   int height_;
   PixelBox changed_;
   mutable std::mutex lock_;
+  mutable std::atomic<bool> dropped_ = false;
   mutable std::shared_ptr<Bitmap> bitmap_;
 };
 

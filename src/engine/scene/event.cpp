@@ -33,14 +33,18 @@ std::vector<Data> takeArguments(std::string& call, const Data& where) {
 
 }  // namespace
 
-void Event::bind(Component& target, std::string operation) { bindings_.push_back({target, std::move(operation), {}, {}}); }
+void Event::bind(Component& target, std::string operation) {
+  bindings_.push_back({target, std::move(operation), {}, {}});
+}
 
 void Event::bind(Component& target, std::string operation, int argument) {
   bind(target, std::move(operation));
   bindings_.back().arguments.emplace_back(std::to_string(argument), Data::Place());
 }
 
-void Event::listen(Ref<Object> owner, Callback callback) { bindings_.push_back({std::move(owner), {}, {}, std::move(callback)}); }
+void Event::listen(Ref<Object> owner, Callback callback) {
+  bindings_.push_back({std::move(owner), {}, {}, std::move(callback)});
+}
 
 void Event::Binding::call() const {
   if (callback) return callback();
@@ -79,7 +83,9 @@ Event::Binding Event::parse(const Data& data, Node& owner) {
   if (dot == std::string::npos) data.fail(fmt::format("expected Class.Operation, found '{}'", call));
   const std::string type = call.substr(0, dot);
   const std::string name = call.substr(dot + 1);
-  if (!node) node = &findNearest(owner, [&](const Node& each) { return componentNamed(each, type); }, type, data);
+  if (!node)
+    node = &findNearest(
+        owner, [&](const Node& each) { return componentNamed(each, type); }, type, data);
   Component* target = componentNamed(*node, type);
   if (!target) data.fail(fmt::format("{} has no {}", node->path(), type));
 

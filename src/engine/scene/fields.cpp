@@ -74,7 +74,8 @@ const Fields::Field* Fields::find(std::string_view name) const {
 }
 
 const Fields::Operation* Fields::findOperation(std::string_view name, std::size_t arity) const {
-  const auto found = std::ranges::find_if(operations_, [&](const Operation& each) { return each.name == name && each.arity == arity; });
+  const auto found = std::ranges::find_if(
+      operations_, [&](const Operation& each) { return each.name == name && each.arity == arity; });
   return found == operations_.end() ? nullptr : &*found;
 }
 
@@ -90,7 +91,8 @@ void Fields::read(const Data& values, Node& owner, std::string_view what) const 
 }
 
 void Fields::copyFrom(const Fields& original, const CopyMap& copies) const {
-  for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i].type->assign(fields_[i].address, original.fields_.at(i).address);
+  for (std::size_t i = 0; i < fields_.size(); ++i)
+    fields_[i].type->assign(fields_[i].address, original.fields_.at(i).address);
   redirectAll(copies);
 }
 

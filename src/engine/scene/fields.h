@@ -42,10 +42,14 @@ class CopyMap {
 };
 
 template <class T>
-concept Described = requires(T& value, Fields& fields) { value.describe(fields); };
+concept Described = requires(T& value, Fields& fields) {
+  value.describe(fields);
+};
 
 template <class T>
-concept NamedEnum = requires(T value) { namesOf(value); };
+concept NamedEnum = requires(T value) {
+  namesOf(value);
+};
 
 // Reading a value from a scene. References in it are sought from `owner`.
 
@@ -202,7 +206,8 @@ class Fields {
 
   template <class... Args>
   void addOperation(std::string_view name, auto* self, auto method) {
-    const auto prepare = [self, method]([[maybe_unused]] std::span<const Data> arguments, [[maybe_unused]] Node& owner) -> Callback {
+    const auto prepare = [self, method]([[maybe_unused]] std::span<const Data> arguments,
+                                        [[maybe_unused]] Node& owner) -> Callback {
       std::tuple<Args...> values;
       [[maybe_unused]] std::size_t next = 0;
       std::apply([&](auto&... value) { (readValue(value, arguments[next++], owner), ...); }, values);
@@ -238,7 +243,7 @@ void callOperation(Component& target, std::string_view name, std::span<const Dat
 #define OPERATIONS(...) ENGINE_RESCAN(ENGINE_OPERATIONS(__VA_ARGS__)) static_cast<void>(0)
 
 // The preprocessor has no loops: each rescan expands one more name, sixteen in all.
-#define ENGINE_OPERATIONS(first, ...)                                          \
+#define ENGINE_OPERATIONS(first, ...)                                           \
   fields.operation(#first, this, &std::remove_cvref_t<decltype(*this)>::first); \
   __VA_OPT__(ENGINE_OPERATIONS_AGAIN ENGINE_PARENTHESES(__VA_ARGS__))
 #define ENGINE_OPERATIONS_AGAIN() ENGINE_OPERATIONS

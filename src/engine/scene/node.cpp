@@ -32,7 +32,9 @@ Ref<Node> Node::find(std::string_view path) const {
   return nullptr;
 }
 
-bool Node::isWithin(const Node& ancestor) const { return this == &ancestor || (parent_ && parent_->isWithin(ancestor)); }
+bool Node::isWithin(const Node& ancestor) const {
+  return this == &ancestor || (parent_ && parent_->isWithin(ancestor));
+}
 
 void Node::forEach(const std::function<void(Node&)>& visit) const {
   visit(const_cast<Node&>(*this));
@@ -81,7 +83,8 @@ Node& Node::adopt(std::unique_ptr<Node> child) {
 
 void Node::setParent(const Ref<Node>& parent, Keep keep) {
   Node& newParent = parent ? *parent : world().root();
-  if (!parent_ || newParent.isWithin(*this)) throw std::logic_error(name + " can't become a child of " + newParent.name);
+  if (!parent_ || newParent.isWithin(*this))
+    throw std::logic_error(name + " can't become a child of " + newParent.name);
   const Vec3 oldPosition = position();
   const Vec3 oldScale = worldScale();
   const float oldAngle = worldAngle();

@@ -171,7 +171,9 @@ class Node final : public Object {
   Tween scaleX(float x, float seconds);
   Tween scaleY(float y, float seconds);
   Tween turnTo(Vec3 degrees, float seconds, Turn way = Turn::Shortest);
-  Tween turnTo(float zDegrees, float seconds, Turn way = Turn::Shortest) { return turnTo({0, 0, zDegrees}, seconds, way); }
+  Tween turnTo(float zDegrees, float seconds, Turn way = Turn::Shortest) {
+    return turnTo({0, 0, zDegrees}, seconds, way);
+  }
   /// One leap, which rises `power` above the straight line.
   Tween jumpTo(Vec3 world, float power, float seconds);
   Tween jumpLocalTo(Vec3 local, float power, float seconds);

@@ -98,7 +98,10 @@ std::optional<Vec2> Node::toLocal(Vec2 world) const {
 Rect Node::worldRect() const {
   const Rect own = rect();
   const Vec2 corner = toWorld(own.min);
-  return Rect{corner, corner}.including(toWorld(own.max)).including(toWorld(own.at({0, 1}))).including(toWorld(own.at({1, 0})));
+  return Rect{corner, corner}
+      .including(toWorld(own.max))
+      .including(toWorld(own.at({0, 1})))
+      .including(toWorld(own.at({1, 0})));
 }
 
 bool Node::covers(Vec2 world) const {

@@ -13,7 +13,9 @@ constexpr unsigned kY = 0b010;
 Course straightTo(Vec3 to) { return engine::straightTo(Vec4(to, 0)); }
 
 Course leapTo(Vec3 to, float power) {
-  return [line = straightTo(to), power](Vec4 from, float t) { return line(from, t) + Vec4(0, 4 * power * t * (1 - t), 0, 0); };
+  return [line = straightTo(to), power](Vec4 from, float t) {
+    return line(from, t) + Vec4(0, 4 * power * t * (1 - t), 0, 0);
+  };
 }
 
 /// Visits each offset from the start value in turn, and comes back.
@@ -36,7 +38,8 @@ class Path {
       const Vec3 a = knot(i - 1), b = knot(i), c = knot(i + 1), d = knot(i + 2);
       for (int sample = 1; sample <= samplesPerSegment; ++sample) {
         const float t = static_cast<float>(sample) / static_cast<float>(samplesPerSegment);
-        const Vec3 point = b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
+        const Vec3 point =
+            b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
         distances_.push_back(distances_.back() + glm::distance(points_.back(), point));
         points_.push_back(point);
       }
@@ -47,7 +50,8 @@ class Path {
     const float distance = clamp01(t) * distances_.back();
     const int next = static_cast<int>(std::ranges::upper_bound(distances_, distance) - distances_.begin());
     if (!points_.has(next)) return points_.back();
-    return lerp(points_[next - 1], points_[next], (distance - distances_[next - 1]) / (distances_[next] - distances_[next - 1]));
+    return lerp(points_[next - 1], points_[next],
+                (distance - distances_[next - 1]) / (distances_[next] - distances_[next - 1]));
   }
 
  private:
@@ -77,17 +81,29 @@ Tween Node::slideTo(Vec2 anchored, float seconds) {
   return startTween(positionProperty(Space::Anchored, kX | kY), straightTo(Vec3(anchored, 0)), seconds);
 }
 
-Tween Node::slideX(float x, float seconds) { return startTween(positionProperty(Space::Anchored, kX), straightTo(Vec3(x)), seconds); }
+Tween Node::slideX(float x, float seconds) {
+  return startTween(positionProperty(Space::Anchored, kX), straightTo(Vec3(x)), seconds);
+}
 
-Tween Node::slideY(float y, float seconds) { return startTween(positionProperty(Space::Anchored, kY), straightTo(Vec3(y)), seconds); }
+Tween Node::slideY(float y, float seconds) {
+  return startTween(positionProperty(Space::Anchored, kY), straightTo(Vec3(y)), seconds);
+}
 
-Tween Node::moveTo(Vec3 world, float seconds) { return startTween(positionProperty(Space::World), straightTo(world), seconds); }
+Tween Node::moveTo(Vec3 world, float seconds) {
+  return startTween(positionProperty(Space::World), straightTo(world), seconds);
+}
 
-Tween Node::moveX(float x, float seconds) { return startTween(positionProperty(Space::World, kX), straightTo(Vec3(x)), seconds); }
+Tween Node::moveX(float x, float seconds) {
+  return startTween(positionProperty(Space::World, kX), straightTo(Vec3(x)), seconds);
+}
 
-Tween Node::moveY(float y, float seconds) { return startTween(positionProperty(Space::World, kY), straightTo(Vec3(y)), seconds); }
+Tween Node::moveY(float y, float seconds) {
+  return startTween(positionProperty(Space::World, kY), straightTo(Vec3(y)), seconds);
+}
 
-Tween Node::moveLocalTo(Vec3 local, float seconds) { return startTween(positionProperty(Space::Local), straightTo(local), seconds); }
+Tween Node::moveLocalTo(Vec3 local, float seconds) {
+  return startTween(positionProperty(Space::Local), straightTo(local), seconds);
+}
 
 Tween Node::scaleTo(Vec3 scale, float seconds) { return startTween(scaleProperty(), straightTo(scale), seconds); }
 
@@ -102,7 +118,8 @@ Tween Node::turnTo(Vec3 degrees, float seconds, Turn way) {
     }
     return from;
   };
-  return startTween({this, &angles_, [this] { return Vec4(angles_, 0); }, [this](Vec4 value) { setAngles(value); }}, course, seconds);
+  return startTween({this, &angles_, [this] { return Vec4(angles_, 0); }, [this](Vec4 value) { setAngles(value); }},
+                    course, seconds);
 }
 
 Tween Node::jumpTo(Vec3 world, float power, float seconds) {

@@ -62,7 +62,8 @@ Node& findNearest(Node& from, const Matcher& matches, const std::string& what, c
 
 std::vector<Node*> findReferences(Node& from, const Data& reference) {
   const std::string& text = reference.text();
-  if (text.size() < 2 || text[0] != '@') reference.fail(fmt::format("expected a reference like \"@name\", found '{}'", text));
+  if (text.size() < 2 || text[0] != '@')
+    reference.fail(fmt::format("expected a reference like \"@name\", found '{}'", text));
 
   std::vector<Node*> nodes{&from};
   for (std::size_t begin = 1, end = 0; end != std::string::npos; begin = end + 1) {

@@ -16,6 +16,7 @@ Node& findReference(Node& from, const Data& reference);
 
 /// The match nearest to `from`: the shallowest in its own tree, or else in its parent's tree, and so on upward.
 /// None, or two equally near, is an error at `where`.
-Node& findNearest(Node& from, const std::function<bool(const Node&)>& matches, const std::string& what, const Data& where);
+Node& findNearest(Node& from, const std::function<bool(const Node&)>& matches, const std::string& what,
+                  const Data& where);
 
 }  // namespace engine

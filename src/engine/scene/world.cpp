@@ -29,7 +29,8 @@ World::World() {
 // Any callback may flip switches again, so each component is judged only when its turn comes.
 void World::settle(const Refs<Component>& components) {
   const auto wake = [](Component& component) {
-    if (component.node().activeInHierarchy() && !std::exchange(component.woken_, true)) call(component, &Component::wake);
+    if (component.node().activeInHierarchy() && !std::exchange(component.woken_, true))
+      call(component, &Component::wake);
   };
   for (const Ref<Component>& component : components) wake(*component);
 
@@ -73,7 +74,8 @@ void World::setPaused(bool paused) {
 void World::startPending() {
   while (!unstarted_.empty()) {
     for (const Ref<Component>& component : std::exchange(unstarted_, {})) {
-      if (component && component->live_ && !std::exchange(component->started_, true)) call(*component, &Component::start);
+      if (component && component->live_ && !std::exchange(component->started_, true))
+        call(*component, &Component::start);
     }
   }
 }

@@ -28,20 +28,34 @@ float eased(Ease ease, float t) {
   if (t <= 0 || t >= 1) return clamp01(t);
   const float rest = 1 - t;
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return 1 - std::cos(t * kPi / 2);
-    case Ease::OutSine: return std::sin(t * kPi / 2);
-    case Ease::InOutSine: return (1 - std::cos(t * kPi)) / 2;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return 1 - rest * rest;
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * rest * rest;
-    case Ease::InCubic: return t * t * t;
-    case Ease::OutCubic: return 1 - rest * rest * rest;
-    case Ease::OutQuint: return 1 - std::pow(rest, 5.0f);
-    case Ease::InBack: return inBack(t);
-    case Ease::OutBack: return 1 - inBack(rest);
-    case Ease::OutBounce: return outBounce(t);
-    case Ease::OutElastic: return 1 - std::exp2(-10 * t) * std::cos(t * kPi * 20 / 3);
+    case Ease::Linear:
+      return t;
+    case Ease::InSine:
+      return 1 - std::cos(t * kPi / 2);
+    case Ease::OutSine:
+      return std::sin(t * kPi / 2);
+    case Ease::InOutSine:
+      return (1 - std::cos(t * kPi)) / 2;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return 1 - rest * rest;
+    case Ease::InOutQuad:
+      return t < 0.5f ? 2 * t * t : 1 - 2 * rest * rest;
+    case Ease::InCubic:
+      return t * t * t;
+    case Ease::OutCubic:
+      return 1 - rest * rest * rest;
+    case Ease::OutQuint:
+      return 1 - std::pow(rest, 5.0f);
+    case Ease::InBack:
+      return inBack(t);
+    case Ease::OutBack:
+      return 1 - inBack(rest);
+    case Ease::OutBounce:
+      return outBounce(t);
+    case Ease::OutElastic:
+      return 1 - std::exp2(-10 * t) * std::cos(t * kPi * 20 / 3);
   }
   return t;
 }

@@ -4,7 +4,22 @@
 
 namespace engine {
 
-enum class Ease { Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, OutQuint, InBack, OutBack, OutBounce, OutElastic };
+enum class Ease {
+  Linear,
+  InSine,
+  OutSine,
+  InOutSine,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  OutQuint,
+  InBack,
+  OutBack,
+  OutBounce,
+  OutElastic
+};
 
 constexpr std::string_view namesOf(Ease) {
   return "Linear InSine OutSine InOutSine InQuad OutQuad InOutQuad InCubic OutCubic OutQuint InBack OutBack OutBounce "

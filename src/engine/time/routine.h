@@ -83,7 +83,9 @@ class BasicRoutine : public Task {
     template <class Self>
     explicit promise_type(Self& self, const auto&...) : RoutinePromise(ownerOf(self), kStopsWithNode) {}
 
-    BasicRoutine get_return_object() { return BasicRoutine(adopt(std::coroutine_handle<promise_type>::from_promise(*this))); }
+    BasicRoutine get_return_object() {
+      return BasicRoutine(adopt(std::coroutine_handle<promise_type>::from_promise(*this)));
+    }
 
     template <class Self>
     static Component& ownerOf(Self& self) {

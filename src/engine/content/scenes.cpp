@@ -1,0 +1,125 @@
+#include "engine/content/scenes.h"
+
+#include <algorithm>
+#include <future>
+#include <set>
+
+#include "engine/base/services.h"
+#include "engine/content/blueprint.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+constexpr auto kResourcesFile = "resources";
+
+std::string sceneFile(const std::string& name) { return "scenes/" + name; }
+
+/// A blueprint, and its decoded pictures, which must be held until the tree that shows them is built.
+struct Prepared {
+  Blueprint blueprint;
+  std::vector<Sprite> pictures;
+};
+
+void findPictures(const Data& data, Library& library, std::vector<Sprite>& found) {
+  if (data.isText() && library.hasPicture(data.text())) found.push_back(library.picture(data));
+  if (data.isList()) {
+    for (const Data& item : data.items()) findPictures(item, library, found);
+  } else if (data.isMap()) {
+    for (const auto& entry : data.entries()) findPictures(entry.value, library, found);
+  }
+}
+
+void findPictures(const Blueprint& node, Library& library, std::vector<Sprite>& found) {
+  findPictures(node.keys, library, found);
+  for (const Blueprint& child : node.children) findPictures(child, library, found);
+}
+
+/// A load on a worker thread.
+class Job {
+ public:
+  Job(std::function<Data(Library&)> source, bool urgent) : urgent_(urgent || service<LoadingPolicy>().waitForWorkers) {
+    result_ = std::async(std::launch::async, [source, &library = library(), policy = service<LoadingPolicy>()] {
+      Prepared prepared{expand(source(library), library), {}};
+      if (policy.prefetchPictures) findPictures(prepared.blueprint, library, prepared.pictures);
+      for (const Sprite& picture : prepared.pictures) picture.texture->prefetch();
+      return prepared;
+    });
+  }
+
+  bool due() const { return urgent_ || result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+  std::unique_ptr<Node> finish() { return build(result_.get().blueprint); }
+
+ private:
+  bool urgent_;
+  std::future<Prepared> result_;
+};
+
+struct Loads {
+  std::string sceneName;
+  std::optional<Job> scene;
+  std::vector<std::pair<std::shared_ptr<Resource>, Job>> resources;
+};
+
+void requestScene(const std::string& name, bool urgent) {
+  Loads& loads = service<Loads>();
+  loads.sceneName = name;
+  loads.scene.emplace([name](Library& library) { return *library.file(sceneFile(name)); }, urgent);
+}
+
+const Data* findResource(const std::string& path) {
+  return library().hasFile(kResourcesFile) ? library().file(kResourcesFile)->find(path) : nullptr;
+}
+
+}  // namespace
+
+bool sceneExists(const std::string& name) {
+  return name.find('/') == std::string::npos && library().hasFile(sceneFile(name));
+}
+
+void loadScene(const std::string& name) { requestScene(name, true); }
+
+void loadSceneAsync(const std::string& name) { requestScene(name, false); }
+
+std::shared_ptr<const Resource> loadResource(const std::string& path) {
+  const auto resource = std::make_shared<Resource>();
+  if (const Data* node = findResource(path)) {
+    service<Loads>().resources.emplace_back(resource, Job([node = *node](Library&) { return node; }, false));
+  } else {
+    resource->done = true;
+  }
+  return resource;
+}
+
+void unloadUnusedAssets() { library().forgetFiles(); }
+
+void finishLoads() {
+  Loads& loads = service<Loads>();
+  std::erase_if(loads.resources, [](const auto& load) { return load.first->done; });
+  for (auto& [resource, job] : loads.resources) {
+    if (!job.due()) continue;
+    resource->done = true;
+    resource->node = job.finish();
+  }
+  if (loads.scene && loads.scene->due()) {
+    std::unique_ptr<Node> scene = std::exchange(loads.scene, std::nullopt)->finish();
+    world().replaceScene(loads.sceneName, std::move(scene));
+  }
+}
+
+int checkContent() {
+  Library& content = library();
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(content.contentDir() / "scenes")) {
+    if (entry.path().extension() == ".yaml") names.insert(entry.path().stem().string());
+  }
+  std::vector<Data> trees;
+  for (const std::string& name : names) trees.push_back(*content.file(sceneFile(name)));
+  if (content.hasFile(kResourcesFile)) {
+    for (const auto& resource : content.file(kResourcesFile)->entries()) trees.push_back(resource.value);
+  }
+  for (const Data& tree : trees) build(expand(tree, content));
+  return static_cast<int>(trees.size());
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/run.h"
+
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/base/services.h"
+#include "engine/content/library.h"
+#include "engine/scene/world.h"
+#include "engine/store/store.h"
+#include "engine/time/clock.h"
+#include "engine/time/routine.h"
+
+namespace engine {
+
+Store& store() { return service<Store>(); }
+
+Run::ServicesGuard::~ServicesGuard() { endRun(); }
+
+Run::Run(const Settings& settings) {
+  log::setEnabled(true);
+  provide(std::make_shared<Screen>(settings.screen));
+  provide(std::make_shared<Random>(settings.seed));
+  provide(std::make_shared<LoadingPolicy>(settings.loading));
+  provide(std::make_shared<Library>(settings.contentDir, settings.bakedDir));
+  provide(settings.dataDir.empty() ? std::make_shared<Store>() : std::make_shared<Store>(settings.dataDir));
+}
+
+Run::~Run() {
+  world().clear();
+  store().commit();
+}
+
+void Run::openScene(const std::string& name) {
+  loadScene(name);
+  finishLoads();
+}
+
+void Run::frame(double seconds) {
+  World& tree = world();
+  gameClock().advance(seconds);
+  finishLoads();
+  tree.startPending();
+  runFixedSteps();
+  tree.forEachLive(&Component::update);
+  tree.runTimers();
+  updateRoutines();
+  updateTweens();
+  tree.forEachLive(&Component::animate);
+  tree.forEachLive(&Component::lateUpdate);
+  tree.destroyPending();
+  store().commit();
+}
+
+void Run::runFixedSteps() {
+  while (fixedTime_ + Clock::kFixedStep <= gameClock().time + Clock::kSlack) {
+    fixedTime_ += Clock::kFixedStep;
+    world().forEachLive(&Component::fixedUpdate);
+  }
+}
+
+}  // namespace engine
