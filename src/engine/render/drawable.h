@@ -34,6 +34,16 @@ class Painter {
   virtual float pixelsPerUnit() const = 0;
 };
 
+/// A texture, stretched over an area, whose alpha decides how much of something else shows.
+struct Stencil {
+  enum Effect { Keeps, Erases };
+
+  Texture* texture;
+  Matrix toWorld;
+  Rect area;
+  Effect effect;
+};
+
 /// From back to front.
 enum class SortingLayer { Back, Default, Layer1, Layer2, Layer3, Front };
 constexpr std::string_view namesOf(SortingLayer) { return "Back Default Layer1 Layer2 Layer3 Front"; }
@@ -50,6 +60,8 @@ class Drawable : public Component {
   Tween tintTo(Color to, float seconds);
 
   virtual void draw(Painter& painter) = 0;
+  /// What it is drawn through, if anything.
+  virtual std::optional<Stencil> stencil() const { return std::nullopt; }
   void describe(Fields& fields) override;
 
  private:

@@ -52,6 +52,9 @@ void writePng(const Bitmap& bitmap, const std::filesystem::path& file, bool with
 
 class Texture {
  public:
+  /// The fewest texture pixels to a pixel of the output that still look sharp.
+  static constexpr float kLeastDensity = 0.85f;
+
   /// A baked picture. It isn't decoded until someone needs its pixels.
   Texture(std::filesystem::path file, int width, int height) : file_(std::move(file)), width_(width), height_(height) {}
   /// A texture that the game may edit.

@@ -1,0 +1,34 @@
+// A sprite, or a plain colour, over a node's rectangle.
+#pragma once
+
+#include "engine/render/drawable.h"
+
+namespace engine {
+
+/// The side that a partly filled image grows from.
+enum class FillFrom { Left, Right, Bottom, Top };
+constexpr std::string_view namesOf(FillFrom) { return "Left Right Bottom Top"; }
+
+class Image : public Drawable {
+ public:
+  /// Nine-sliced if it has borders. A node without a size takes the sprite's on waking.
+  Sprite sprite;
+  /// How much of it shows, from 0 to 1. The rest is cut off, not squeezed.
+  float fillAmount = 1;
+  FillFrom fillFrom = FillFrom::Left;
+  /// Fits the sprite within the rectangle instead of stretching it.
+  bool preserveAspect = false;
+
+  /// Gives the node the size of the sprite, if there is one.
+  void setNativeSize();
+  Tween fillTo(float amount, float seconds) { return tweenField(*this, fillAmount, clamp01(amount), seconds); }
+
+  void wake() override;
+  void draw(Painter& painter) override;
+  void describe(Fields& fields) override;
+
+ private:
+  Rect area() const;
+};
+
+}  // namespace engine
