@@ -19,7 +19,7 @@ std::string_view nameOf(Level level);
 /// Called under the log's lock, so it needs none of its own.
 using Listener = std::function<void(Level, const std::string&)>;
 void setListener(Listener listener);
-/// While the log is off, only faults get through.
+/// While the log is off, only errors and faults get through.
 void setEnabled(bool enabled);
 void write(Level level, const std::string& text);
 
