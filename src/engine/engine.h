@@ -1,6 +1,7 @@
 // All of the engine that game code uses.
 #pragma once
 
+#include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/base/math.h"
 #include "engine/base/random.h"
