@@ -4,6 +4,9 @@
 #include "engine/base/random.h"
 #include "engine/base/services.h"
 #include "engine/content/library.h"
+#include "engine/physics/body.h"
+#include "engine/physics/body3d.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/world.h"
 #include "engine/store/store.h"
 #include "engine/time/clock.h"
@@ -54,6 +57,9 @@ void Run::runFixedSteps() {
   while (fixedTime_ + Clock::kFixedStep <= gameClock().time + Clock::kSlack) {
     fixedTime_ += Clock::kFixedStep;
     world().forEachLive(&Component::fixedUpdate);
+    stepBodies();
+    stepBodies3D();
+    reportContacts();
   }
 }
 

@@ -21,14 +21,13 @@ class Image : public Drawable {
 
   /// Gives the node the size of the sprite, if there is one.
   void setNativeSize();
+  /// Where the whole sprite lies, in its node's units.
+  Rect area() const;
   Tween fillTo(float amount, float seconds) { return tweenField(*this, fillAmount, clamp01(amount), seconds); }
 
   void wake() override;
   void draw(Painter& painter) override;
   void describe(Fields& fields) override;
-
- private:
-  Rect area() const;
 };
 
 }  // namespace engine

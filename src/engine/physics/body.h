@@ -1,0 +1,43 @@
+// A flat rigid body: it moves and turns its node in the fixed step, in world units. Bodies pass through everything;
+// their colliders report what they meet. Code may move the node at any time.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Body : public Component {
+ public:
+  float mass = 1;
+  float gravityScale = 1;
+  float linearDamping = 0;
+  float angularDamping = 0.05f;
+  /// Keeps its velocity, whatever acts on it.
+  bool kinematic = false;
+  /// Held in position and rotation: it loses its velocity, and whatever is added to it.
+  bool frozen = false;
+  Vec2 velocity;
+  /// Degrees a second, counterclockwise.
+  float angularVelocity = 0;
+
+  /// A force or a torque acts for the next fixed step; an impulse, at once.
+  void addForce(Vec2 force) { force_ += force; }
+  void addTorque(float torque) { torque_ += torque; }
+  void addImpulse(Vec2 impulse);
+
+  void describe(Fields& fields) override;
+  void check() const override;
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  friend class BodySimulation;
+
+  Vec2 force_;
+  float torque_ = 0;
+};
+
+/// Moves the live bodies on by one fixed step.
+void stepBodies();
+
+}  // namespace engine
