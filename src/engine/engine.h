@@ -16,6 +16,7 @@
 #include "engine/render/draw_order.h"
 #include "engine/render/drawable.h"
 #include "engine/render/line.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"

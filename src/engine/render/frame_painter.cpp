@@ -1,0 +1,189 @@
+#include "engine/render/frame_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/log.h"
+#include "engine/ui/canvas.h"
+
+namespace engine {
+namespace {
+
+constexpr float kInvisible = 0.5f / 255;
+
+/// Pixels count from the top left.
+Matrix viewToPixels(const Rect& view, Vec2 size) {
+  const Vec2 scale = size / view.size();
+  Matrix matrix(1);
+  matrix[0].x = scale.x;
+  matrix[1].y = -scale.y;
+  matrix[3] = {-view.min.x * scale.x, view.max.y * scale.y, 0, 1};
+  return matrix;
+}
+
+/// Texture pixels to a pixel of the output.
+float densityOf(const Polygon& polygon, const Texture& texture) {
+  const float texels = polygon.textureArea() * static_cast<float>(texture.width() * texture.height());
+  return std::sqrt(texels / std::abs(polygon.signedArea()));
+}
+
+bool fills(Polygon polygon, const Rect& frame) {
+  polygon.clipTo(Polygon(Matrix(1), frame));
+  return std::abs(polygon.signedArea()) >= frame.size().x * frame.size().y - 1;
+}
+
+}  // namespace
+
+FramePainter::FramePainter(std::shared_ptr<Gpu> gpu, PixelSize size, std::vector<GpuTexture>& layers)
+    : gpu_(std::move(gpu)), frame_{Vec2(0), size}, layers_(layers) {}
+
+void FramePainter::paint(const DrawItem& item, const Rect& view) {
+  Drawable& drawable = *item.drawable;
+  if (item.groupAlpha * drawable.color.a < kInvisible) return;
+  alpha_ = item.groupAlpha;
+  toPixels_ = viewToPixels(view, frame_.max);
+
+  std::size_t depth = 0;
+  windows_.clear();
+  enterMasks(item.masks.get(), depth);
+  if (const std::optional<Stencil> own = drawable.stencil()) enterGroup(drawable, *own, depth++);
+  leaveGroupsFrom(depth);
+  guarded(&drawable, [&] { drawable.draw(*this); });
+}
+
+void FramePainter::enterMasks(const MaskChain* masks, std::size_t& depth) {
+  if (!masks) return;
+  enterMasks(masks->outer.get(), depth);
+  const Mask& mask = *masks->mask;
+  const Node& node = mask.node();
+  windows_.emplace_back(toPixels_ * node.matrix(), node.rect());
+  if (mask.sprite) enterGroup(mask, {mask.sprite.texture.get(), node.matrix(), node.rect(), Stencil::Keeps}, depth++);
+}
+
+void FramePainter::enterGroup(const Object& owner, Stencil stencil, std::size_t depth) {
+  if (depth < groups_.size() && groups_[depth].owner == &owner) return;
+  leaveGroupsFrom(depth);
+  stencil.toWorld = toPixels_ * stencil.toWorld;
+  groups_.push_back({&owner, stencil});
+}
+
+void FramePainter::leaveGroupsFrom(std::size_t depth) {
+  for (; groups_.size() > depth; groups_.pop_back()) {
+    if (groups_.back().clearingBatch) composite(groups_.back());
+  }
+}
+
+void FramePainter::composite(const Group& group) {
+  const std::size_t depth = groups_.size();
+  while (layers_.size() < depth) layers_.push_back(gpu_->makeTarget(frame_.max));
+  const Rect box = frame_.intersection({glm::floor(group.drawn.min), glm::ceil(group.drawn.max)});
+  const Rect uv{box.min / frame_.max, box.max / frame_.max};
+  batches_[*group.clearingBatch].mesh.add(Polygon(Matrix(1), box, uv, {0, 0, 0, 0}));
+
+  const Stencil& stencil = group.stencil;
+  Polygon shape(stencil.toWorld, stencil.area);
+  const auto& level = UploadedTexture::of(*stencil.texture, gpu_).levelFor(densityOf(shape, *stencil.texture));
+  shape.clipTo(Polygon(Matrix(1), box));
+  append(shape, &level, stencil.effect == Stencil::Keeps ? Blend::Keep : Blend::Erase);
+
+  meshFor(depth - 1, layers_[depth - 1].get(), Blend::Over).add(Polygon(Matrix(1), box, uv));
+}
+
+void FramePainter::quad(Texture* texture, const Matrix& toWorld, const Rect& area, const Rect& uv, Color color) {
+  const Matrix placement = toPixels_ * toWorld;
+  const float alpha = color.a * alpha_;
+  scratch_.setQuad(placement, area, uv, color);
+  if (alpha < kInvisible || scratch_.signedArea() == 0 || !inSight(scratch_.bounds())) return;
+
+  bool opaque = alpha > 1 - kInvisible;
+  const UploadedTexture::Level* level = nullptr;
+  if (texture) {
+    const UploadedTexture& uploaded = UploadedTexture::of(*texture, gpu_);
+    opaque = opaque && uploaded.opaque();
+    level = &uploaded.levelFor(densityOf(scratch_, *texture));
+    if (uv.size().x > 0 && uv.size().y > 0) {
+      const Rect inked = uv.intersection(level->inked);
+      if (inked.size().x <= 0 || inked.size().y <= 0) return;
+      const Rect trimmed{area.at((inked.min - uv.min) / uv.size()), area.at((inked.max - uv.min) / uv.size())};
+      scratch_.setQuad(placement, trimmed, inked, color);
+    }
+  }
+  if (opaque && groups_.empty() && windows_.empty() && fills(scratch_, frame_)) {
+    batches_.clear();
+    covered_ = true;
+  }
+  emit(scratch_, level, opaque ? Blend::Replace : Blend::Over);
+}
+
+void FramePainter::triangles(Texture* texture, const Matrix& toWorld, std::span<const Vertex> vertices,
+                             std::span<const int> indices) {
+  const Matrix placement = toPixels_ * toWorld;
+  for (; indices.size() >= 3; indices = indices.subspan(3)) {
+    scratch_.corners.clear();
+    for (const int index : indices.first(3)) {
+      Vertex& corner = scratch_.corners.emplace_back(vertices[static_cast<std::size_t>(index)]);
+      corner.position = placement * Vec4(corner.position, 0, 1);
+    }
+    if (scratch_.signedArea() == 0 || !inSight(scratch_.bounds())) continue;
+    const auto* level =
+        texture ? &UploadedTexture::of(*texture, gpu_).levelFor(densityOf(scratch_, *texture)) : nullptr;
+    emit(scratch_, level, Blend::Over);
+  }
+}
+
+bool FramePainter::inSight(const Rect& bounds) const {
+  return bounds.overlaps(frame_) &&
+         std::ranges::all_of(windows_, [&](const Polygon& window) { return bounds.overlaps(window.bounds()); });
+}
+
+void FramePainter::emit(Polygon& polygon, const UploadedTexture::Level* level, Blend blend) {
+  for (const Polygon& window : windows_) polygon.clipTo(window);
+  const Rect bounds = polygon.bounds();
+  if (polygon.empty() || !bounds.overlaps(frame_)) return;
+
+  std::size_t depth = 0;
+  for (Group& group : groups_) {
+    ++depth;
+    if (!group.clearingBatch) {
+      // How much to clear is known only when the group ends.
+      group.clearingBatch = batches_.size();
+      batches_.push_back({depth, nullptr, Blend::Replace});
+      group.drawn = bounds;
+    }
+    group.drawn = group.drawn.including(bounds.min).including(bounds.max);
+  }
+  for (Vertex& corner : polygon.corners) {
+    const float alpha = clamp01(corner.color.a * alpha_);
+    corner.color = Color(corner.color.withAlpha(1).vector() * alpha);
+  }
+  append(polygon, level, blend);
+}
+
+void FramePainter::append(Polygon& polygon, const UploadedTexture::Level* level, Blend blend) {
+  if (level) {
+    for (Vertex& corner : polygon.corners) corner.uv *= level->uvScale;
+  }
+  meshFor(groups_.size(), level ? level->texture.get() : nullptr, blend).add(polygon);
+}
+
+Mesh& FramePainter::meshFor(std::size_t depth, SDL_Texture* texture, Blend blend) {
+  const Batch* last = batches_.empty() ? nullptr : &batches_.back();
+  // A batch that is still empty is being kept for clearing a layer.
+  if (!last || last->mesh.indices.empty() || last->depth != depth || last->texture != texture || last->blend != blend) {
+    batches_.push_back({depth, texture, blend});
+  }
+  return batches_.back().mesh;
+}
+
+int FramePainter::submit(SDL_Texture* target) {
+  leaveGroupsFrom(0);
+  gpu_->setTarget(target);
+  if (!covered_) gpu_->clear();
+  for (const Batch& batch : batches_) {
+    gpu_->setTarget(batch.depth == 0 ? target : layers_[batch.depth - 1].get());
+    gpu_->draw(batch.texture, batch.blend, batch.mesh);
+  }
+  return static_cast<int>(batches_.size());
+}
+
+}  // namespace engine

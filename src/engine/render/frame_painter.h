@@ -1,0 +1,69 @@
+// Turns one frame's drawables into as few draw calls, over as few pixels, as it can.
+//
+// Rectangular masks cut the geometry itself. What lies under a stencil is drawn into a layer of its own, which the
+// stencil then thins out before it is laid over what was there.
+#pragma once
+
+#include "engine/render/draw_order.h"
+#include "engine/render/uploaded_texture.h"
+
+namespace engine {
+
+class FramePainter final : public Painter {
+ public:
+  /// `layers` are spare targets of this size, kept from frame to frame; more are added as they are needed.
+  FramePainter(std::shared_ptr<Gpu> gpu, PixelSize size, std::vector<GpuTexture>& layers);
+
+  /// From back to front. `view` is the part of the item's world that fills the frame.
+  void paint(const DrawItem& item, const Rect& view);
+  /// Draws it all into `target`, or with null into the output. Returns the number of draw calls.
+  int submit(SDL_Texture* target);
+
+  void triangles(Texture* texture, const Matrix& toWorld, std::span<const Vertex> vertices,
+                 std::span<const int> indices) override;
+  void quad(Texture* texture, const Matrix& toWorld, const Rect& area, const Rect& uv, Color color) override;
+  float pixelsPerUnit() const override { return -toPixels_[1].y; }
+
+ private:
+  struct Batch {
+    /// 0 for the frame itself, and one more for each stencil.
+    std::size_t depth;
+    SDL_Texture* texture;
+    Blend blend;
+    Mesh mesh;
+  };
+  /// A stencil in force. Its layer is begun only when something is drawn under it.
+  struct Group {
+    const Object* owner;
+    /// Placed in pixels.
+    Stencil stencil;
+    std::optional<std::size_t> clearingBatch;
+    Rect drawn;
+  };
+
+  void enterMasks(const MaskChain* masks, std::size_t& depth);
+  void enterGroup(const Object& owner, Stencil stencil, std::size_t depth);
+  void leaveGroupsFrom(std::size_t depth);
+  void composite(const Group& group);
+
+  bool inSight(const Rect& bounds) const;
+  void emit(Polygon& polygon, const UploadedTexture::Level* level, Blend blend);
+  void append(Polygon& polygon, const UploadedTexture::Level* level, Blend blend);
+  Mesh& meshFor(std::size_t depth, SDL_Texture* texture, Blend blend);
+
+  std::shared_ptr<Gpu> gpu_;
+  Rect frame_;
+  std::vector<GpuTexture>& layers_;
+  std::vector<Batch> batches_;
+  std::vector<Group> groups_;
+  /// Whether something opaque fills the frame.
+  bool covered_ = false;
+
+  // What holds for the item being painted.
+  Matrix toPixels_;
+  float alpha_ = 1;
+  std::vector<Polygon> windows_;
+  Polygon scratch_;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+// Draws the world. The screen keeps its size for the whole run, and is scaled to fit the middle of the output.
+//
+// A run's renderer draws off screen, and touches no graphics until it first has to. For a window, provide another:
+//
+//   provide(std::make_shared<Renderer>(window));
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/gpu.h"
+
+namespace engine {
+
+class Renderer {
+ public:
+  Renderer() = default;
+  /// The window must outlive the renderer. Throws if it can't be drawn in.
+  explicit Renderer(SDL_Window* window) : gpu_(std::make_shared<Gpu>(window)) {}
+
+  void draw();
+  /// Shows what was drawn, at the display's next refresh.
+  void present() { gpu().present(); }
+  /// Waits until what was drawn is really there.
+  void finish() { gpu().read({1, 1}); }
+  /// Draws, and reads the output.
+  Bitmap capture();
+  /// What the camera would see on a screen of another size. Overlays aren't part of that.
+  Bitmap captureCamera(PixelSize size);
+
+  /// How many the last frame took.
+  int drawCalls() const { return drawCalls_; }
+  std::string graphicsName() { return gpu().name(); }
+
+ private:
+  Gpu& gpu();
+
+  std::shared_ptr<Gpu> gpu_;
+  PixelSize outputSize_{0};
+  std::vector<GpuTexture> layers_;
+  int drawCalls_ = 0;
+};
+
+Renderer& renderer();
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/render/uploaded_texture.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+Bitmap premultiplied(const Bitmap& source, PixelBox box) {
+  Bitmap result(box.right - box.left, box.top - box.bottom);
+  for (int y = 0; y < result.height; ++y) {
+    const Pixel* row = &source.at(box.left, box.bottom + y);
+    std::transform(row, row + result.width, &result.at(0, y), [](Pixel p) {
+      if (p.a == 255) return p;
+      const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * p.a + 127) / 255); };
+      return Pixel{scaled(p.r), scaled(p.g), scaled(p.b), p.a};
+    });
+  }
+  return result;
+}
+
+Bitmap halved(const Bitmap& source) {
+  Bitmap result((source.width + 1) / 2, (source.height + 1) / 2);
+  for (int y = 0; y < result.height; ++y) {
+    const Pixel* lower = &source.at(0, 2 * y);
+    const Pixel* upper = &source.at(0, std::min(2 * y + 1, source.height - 1));
+    Pixel* row = &result.at(0, y);
+    for (int x = 0; x < result.width; ++x) {
+      const int left = 2 * x, right = std::min(left + 1, source.width - 1);
+      const Pixel a = lower[left], b = lower[right], c = upper[left], d = upper[right];
+      const auto mean = [](int sum) { return static_cast<std::uint8_t>((sum + 2) / 4); };
+      row[x] = {mean(a.r + b.r + c.r + d.r), mean(a.g + b.g + c.g + d.g), mean(a.b + b.b + c.b + d.b),
+                mean(a.a + b.a + c.a + d.a)};
+    }
+  }
+  return result;
+}
+
+/// In pixels; inside out if there is no ink.
+Rect inkOf(const Bitmap& bitmap) {
+  Rect ink{Vec2(bitmap.width, bitmap.height), Vec2(0)};
+  for (int y = 0; y < bitmap.height; ++y) {
+    int left = 0, right = bitmap.width;
+    while (left < right && bitmap.at(left, y).a == 0) ++left;
+    while (left < right && bitmap.at(right - 1, y).a == 0) --right;
+    if (left < right) ink = ink.including(Vec2(left, y)).including(Vec2(right, y + 1));
+  }
+  return ink;
+}
+
+}  // namespace
+
+const UploadedTexture& UploadedTexture::of(Texture& texture, const std::shared_ptr<Gpu>& gpu) {
+  if (!texture.uploaded) texture.uploaded = std::make_shared<UploadedTexture>();
+  auto& uploaded = *static_cast<UploadedTexture*>(texture.uploaded.get());
+  const PixelBox changes = texture.takeChanges();
+  if (uploaded.gpu_.lock() != gpu) {
+    uploaded.create(texture, gpu);
+  } else if (!changes.empty()) {
+    uploaded.upload(*texture.pixels(), changes, *gpu);
+  }
+  return uploaded;
+}
+
+void UploadedTexture::create(const Texture& texture, const std::shared_ptr<Gpu>& gpu) {
+  const std::shared_ptr<const Bitmap> bitmap = texture.pixels();
+  const PixelSize size(bitmap->width, bitmap->height);
+  const Rect ink = texture.editable() ? Rect{Vec2(0), size} : inkOf(*bitmap);
+  opaque_ = !texture.editable() && std::ranges::all_of(bitmap->pixels, [](Pixel pixel) { return pixel.a == 255; });
+
+  int step = 1;
+  for (Level& level : levels_) {
+    const PixelSize levelSize = (size + step - 1) / step;
+    const float blur = 1.5f * static_cast<float>(step);
+    level = {gpu->makeTexture(levelSize),
+             Vec2(size) / Vec2(levelSize * step),
+             {(ink.min - blur) / Vec2(size), (ink.max + blur) / Vec2(size)}};
+    step *= 2;
+  }
+  upload(*bitmap, {0, 0, size.x, size.y}, *gpu);
+  texture.dropPixels();
+  gpu_ = gpu;
+}
+
+void UploadedTexture::upload(const Bitmap& bitmap, PixelBox box, Gpu& gpu) const {
+  // The box grows to whole pixels of the smallest level.
+  constexpr int kGrain = 1 << (kLevels - 1);
+  PixelSize corner = PixelSize(box.left, box.bottom) / kGrain * kGrain;
+  const PixelSize end =
+      glm::min((PixelSize(box.right, box.top) + kGrain - 1) / kGrain * kGrain, {bitmap.width, bitmap.height});
+  Bitmap part = premultiplied(bitmap, {corner.x, corner.y, end.x, end.y});
+  for (const Level& level : levels_) {
+    gpu.upload(level.texture.get(), corner, part);
+    part = halved(part);
+    corner /= 2;
+  }
+}
+
+const UploadedTexture::Level& UploadedTexture::levelFor(float density) const {
+  std::size_t level = 0;
+  for (; level + 1 < levels_.size() && density / 2 >= Texture::kLeastDensity; ++level) density /= 2;
+  return levels_[level];
+}
+
+}  // namespace engine
