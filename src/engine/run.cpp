@@ -4,6 +4,7 @@
 #include "engine/base/random.h"
 #include "engine/base/services.h"
 #include "engine/content/library.h"
+#include "engine/input/pointer.h"
 #include "engine/physics/body.h"
 #include "engine/physics/body3d.h"
 #include "engine/physics/collider.h"
@@ -41,6 +42,7 @@ void Run::frame(double seconds) {
   World& tree = world();
   gameClock().advance(seconds);
   finishLoads();
+  pointer().dispatch();
   tree.startPending();
   runFixedSteps();
   tree.forEachLive(&Component::update);

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "engine/content/library.h"
+#include "engine/render/draw_order.h"
 #include "platform/paths.h"
 
 namespace engine {
@@ -14,18 +15,18 @@ struct SceneTest::LogBook {
   std::map<log::Level, std::vector<std::string>> lines;
 };
 
-SceneTest::SceneTest() : log_(std::make_unique<LogBook>()) { listenToLog(); }
+SceneTest::SceneTest() : log_(std::make_unique<LogBook>()) { log::setListener(logListener()); }
 
 SceneTest::~SceneTest() {
   log::setListener({});
   for (const std::string& fault : takeLog(log::Level::Fault)) ADD_FAILURE() << "fault: " << fault;
 }
 
-void SceneTest::listenToLog() {
-  log::setListener([this](log::Level level, const std::string& text) {
+log::Listener SceneTest::logListener() {
+  return [this](log::Level level, const std::string& text) {
     const std::scoped_lock held(log_->lock);
     log_->lines[level].push_back(text);
-  });
+  };
 }
 
 std::vector<std::string> SceneTest::takeLog(log::Level level) {
@@ -46,6 +47,45 @@ void SceneTest::frames(int count) {
 }
 
 void SceneTest::wait(double seconds) { frames(static_cast<int>(std::lround(seconds / kFrame))); }
+
+void SceneTest::press(Vec2 point) {
+  finger_ = point;
+  pointer().press(screen().toPixels(point));
+  runFrame();
+}
+
+void SceneTest::move(Vec2 point) {
+  finger_ = point;
+  pointer().move(screen().toPixels(point));
+  runFrame();
+}
+
+void SceneTest::release() {
+  pointer().release();
+  runFrame();
+}
+
+void SceneTest::tap(Vec2 point) {
+  press(point);
+  release();
+}
+
+void SceneTest::dragTo(Vec2 point, double seconds) {
+  for (long left = std::max(std::lround(seconds / kFrame), 1L); left > 0; --left) {
+    move(lerp(finger_, point, 1 / static_cast<float>(left)));
+  }
+}
+
+void SceneTest::drag(Vec2 from, Vec2 to, double seconds) {
+  press(from);
+  dragTo(to, seconds);
+  release();
+}
+
+Vec2 SceneTest::middleOf(const Node& target) {
+  const Vec2 middle = target.worldRect().centre();
+  return isOnOverlay(target) ? Vec2(screen().toWorld(middle)) : middle;
+}
 
 Node& SceneTest::node(const std::string& path) { return findReference(world().root(), Data("@" + path, {})); }
 

@@ -26,6 +26,22 @@ class SceneTest : public testing::Test {
   void frames(int count);
   void wait(double seconds);
 
+  // The finger, in the camera's world units; a node stands for its middle. The first three take a frame each.
+
+  void press(Vec2 point);
+  void move(Vec2 point);
+  void release();
+  void press(const Node& target) { press(middleOf(target)); }
+  /// A press and a release, on whatever is topmost there.
+  void tap(Vec2 point);
+  void tap(const Node& target) { tap(middleOf(target)); }
+  void tap(const std::string& path) { tap(node(path)); }
+  /// Moves the finger, which is down, in a straight line.
+  void dragTo(Vec2 point, double seconds = 0.25);
+  /// Presses, drags and releases.
+  void drag(Vec2 from, Vec2 to, double seconds = 0.25);
+  static Vec2 middleOf(const Node& target);
+
   /// The node that a scene would reach by "@" and this path.
   static Node& node(const std::string& path);
   template <class T>
@@ -40,11 +56,12 @@ class SceneTest : public testing::Test {
   /// What was logged at a level since this was last asked. Faults that are taken here don't fail the test.
   std::vector<std::string> takeLog(log::Level level);
   /// For a subclass whose run sets a log listener of its own.
-  void listenToLog();
+  log::Listener logListener();
 
  private:
   struct LogBook;
   std::unique_ptr<LogBook> log_;
+  Vec2 finger_{0};
 };
 
 /// A bare engine with the game's art and sounds, and a store in memory.

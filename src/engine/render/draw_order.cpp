@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -29,12 +30,15 @@ void collect(const Node& node, DrawItem inherited, std::vector<DrawItem>& items)
       inherited.sorting = within(*canvas, inherited.sorting);
     } else if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
       if (group->live()) inherited.groupAlpha *= clamp01(group->alpha);
+    } else if (const auto* button = dynamic_cast<const Button*>(component.get())) {
+      if (const std::optional<Look> look = button->look()) inherited.look = std::make_shared<Look>(*look);
     } else if (!mask && component->live()) {
       mask = dynamic_cast<const Mask*>(component.get());
     }
   }
   for (DrawItem& own : std::span(items).subspan(firstOwn)) {
-    own = {own.drawable, overridden(inherited.sorting, *own.drawable), inherited.groupAlpha, inherited.masks};
+    own = {own.drawable, overridden(inherited.sorting, *own.drawable), inherited.groupAlpha, inherited.masks,
+           inherited.look};
   }
 
   if (mask) inherited.masks = std::make_shared<MaskChain>(MaskChain{mask, inherited.masks});

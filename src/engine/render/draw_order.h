@@ -25,6 +25,13 @@ struct MaskChain {
   std::shared_ptr<const MaskChain> outer;
 };
 
+/// A change to how a tree is drawn, which nothing else in the game sees.
+struct Look {
+  /// Applied in world space.
+  Matrix transform;
+  Color tint;
+};
+
 struct DrawItem {
   Drawable* drawable = nullptr;
   Sorting sorting;
@@ -32,6 +39,8 @@ struct DrawItem {
   float groupAlpha = 1;
   /// The nearest mask above it, if any.
   std::shared_ptr<const MaskChain> masks;
+  /// That of the nearest pressed or dimmed button at or above it, if any.
+  std::shared_ptr<const Look> look;
 
   /// Whether a point lies in the rectangles of all its masks. On an overlay, the point is in screen pixels.
   bool withinMasks(Vec2 world) const;

@@ -50,6 +50,7 @@ void World::replaceScene(std::string name, std::unique_ptr<Node> scene) {
   destroyPending();
 
   sceneName_ = std::move(name);
+  ++scenesLoaded_;
   Refs<Component> arrivals;
   for (auto& owned : std::exchange(scene->children_, {})) {
     Node& node = *owned;

@@ -17,6 +17,8 @@ class World {
   /// The unnamed node above the scene's top-level nodes.
   Node& root() { return root_; }
   const std::string& sceneName() const { return sceneName_; }
+  /// Tells a scene that was loaded again from the one before.
+  int scenesLoaded() const { return scenesLoaded_; }
   /// The first T in the tree, active or not.
   template <class T>
   Ref<T> find() const {
@@ -59,6 +61,7 @@ class World {
 
   Node root_{""};
   std::string sceneName_;
+  int scenesLoaded_ = 0;
   /// In the order of enabling. Those that are no longer live leave at the end of the frame.
   std::vector<Component*> live_;
   Refs<Component> unstarted_;
