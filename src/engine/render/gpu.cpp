@@ -77,6 +77,12 @@ std::string Gpu::name() const {
   return name ? name : "unknown";
 }
 
+int Gpu::maxTextureSize() const {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_.get(), &info);
+  return info.max_texture_width;
+}
+
 GpuTexture Gpu::make(PixelSize size, int access) {
   SDL_Texture* texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, access, size.x, size.y);
   if (!texture) fail();

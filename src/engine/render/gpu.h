@@ -35,6 +35,7 @@ class Gpu {
 
   /// The name of the card, or of what stands in for one.
   std::string name() const;
+  int maxTextureSize() const;
 
   GpuTexture makeTexture(PixelSize size);
   /// A texture that can be drawn into.

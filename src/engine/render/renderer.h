@@ -32,6 +32,7 @@ class Renderer {
   /// How many the last frame took.
   int drawCalls() const { return drawCalls_; }
   std::string graphicsName() { return gpu().name(); }
+  int maxTextureSize() { return gpu().maxTextureSize(); }
 
  private:
   Gpu& gpu();
