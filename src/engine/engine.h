@@ -1,6 +1,9 @@
 // All of the engine that game code uses.
 #pragma once
 
+#include "engine/animation/animator.h"
+#include "engine/animation/skeleton_graphic.h"
+#include "engine/animation/tween_animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/base/math.h"
@@ -8,7 +11,9 @@
 #include "engine/base/random.h"
 #include "engine/base/services.h"
 #include "engine/content/scenes.h"
+#include "engine/effects/fly_effect.h"
 #include "engine/effects/paint_kernel.h"
+#include "engine/effects/particle_system.h"
 #include "engine/effects/stamp.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/body.h"

@@ -1,0 +1,45 @@
+// A tween of its own node that a scene defines. It is made on waking, and waits paused unless `autoPlay` is set.
+// playTweens() and pauseTweens() reach it by its id.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/event.h"
+
+namespace engine {
+
+class TweenAnimation : public Component {
+ public:
+  enum class Kind { Move, Scale, Rotate, Fade, Punch, Shake };
+
+  Kind kind = Kind::Move;
+  std::string id;
+  /// The anchored position, scale or alpha to reach, the degrees to turn to about z, or the strength of the jolt.
+  Vec3 to{0};
+  float duration = 1;
+  float delay = 0;
+  std::optional<Ease> ease;
+  /// -1 is for ever.
+  int loops = 1;
+  Loop loopType = Loop::Restart;
+  int vibrato = 10;
+  bool autoPlay = true;
+  Event onComplete;
+
+  /// Goes on from where it was paused, or starts afresh if it has ended or been killed.
+  void play();
+  void pause() { tween_.pause(); }
+
+  void describe(Fields& fields) override;
+  void check() const override;
+  void wake() override;
+
+ private:
+  Tween makeTween() const;
+
+  Tween tween_;
+};
+
+constexpr std::string_view namesOf(TweenAnimation::Kind) { return "Move Scale Rotate Fade Punch Shake"; }
+
+}  // namespace engine
