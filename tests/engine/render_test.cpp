@@ -1,0 +1,230 @@
+#include <gmock/gmock.h>
+
+#include "engine/content/library.h"
+#include "engine/render/renderer.h"
+#include "tests/support/engine_fixture.h"
+
+namespace engine {
+
+void PrintTo(const Pixel& p, std::ostream* out) { *out << fmt::format("({}, {}, {}, {})", p.r, p.g, p.b, p.a); }
+
+namespace {
+
+constexpr Pixel kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255}, kClear{};
+constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+
+MATCHER_P(Near, to, "") { return std::abs(arg.r - to.r) + std::abs(arg.g - to.g) + std::abs(arg.b - to.b) <= 12; }
+
+/// Upright stripes of one width, from left to right.
+Sprite stripes(const std::vector<Pixel>& colours, int width = 50, int height = 100) {
+  Bitmap bitmap(width * static_cast<int>(colours.size()), height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) bitmap.at(x, y) = colours[static_cast<std::size_t>(x / width)];
+  }
+  return {.texture = std::make_shared<Texture>(bitmap), .size = Vec2(bitmap.width, height)};
+}
+
+/// On this screen a canvas unit is a pixel, and a world unit is 100. Places count from the middle.
+class Drawing : public EngineTest {
+ protected:
+  struct Spot {
+    int x, y;
+    Pixel colour;
+  };
+
+  Drawing() { restart({800, 1000}); }
+
+  void show(const std::string& children) { load("[{node: canvas, Canvas: {}, children: [" + children + "]}]"); }
+
+  static void expectSpots(const std::vector<Spot>& spots) {
+    const Bitmap shot = renderer().capture();
+    for (const Spot& spot : spots)
+      EXPECT_THAT(shot.at(400 + spot.x, 500 + spot.y), Near(spot.colour)) << "at " << spot.x << ", " << spot.y;
+  }
+
+  /// The box around all the pixels of a colour.
+  static Rect boxOf(Pixel colour) {
+    const Bitmap shot = renderer().capture();
+    Rect box{Vec2(1e6f), Vec2(-1e6f)};
+    for (int y = 0; y < shot.height; ++y) {
+      for (int x = 0; x < shot.width; ++x) {
+        if (shot.at(x, y) == colour) box = box.including(Vec2(x - 400, y - 500));
+      }
+    }
+    return box;
+  }
+};
+
+TEST_F(Drawing, GoesByOverlayThenLayerThenOrderThenTree) {
+  load(R"(
+- {node: overlay, Canvas: {overlay: true, sortingLayer: Back}, children: [{node: top, size: 20, Image: {color: "#0000ff"}}]}
+- node: canvas
+  Canvas: {}
+  children:
+    - {node: raised, Canvas: {sortingLayer: Layer1, sortingOrder: -5}, children: [{node: layer, size: 60, Image: {}}]}
+    - {node: order, size: 100, Image: {sortingOrder: 9, color: "#00ff00"}}
+    - {node: first, size: 200, Image: {}, children: [{node: child, size: 180, Image: {}}]}
+    - {node: second, size: 140, Image: {color: "#ff0000"}}
+    - {node: hidden, active: false, size: 900, Image: {}}
+)");
+  expectSpots({{0, 0, kBlue}, {20, 0, kWhite}, {40, 0, kGreen}, {60, 0, kRed}, {95, 0, kWhite}, {105, 0, kBlack}});
+  const std::vector<std::string> backToFront{"first", "child", "second", "order", "layer", "top"};
+  for (std::size_t a = 0; a < backToFront.size(); ++a) {
+    for (std::size_t b = 0; b < backToFront.size(); ++b)
+      EXPECT_EQ(drawnAbove(node(backToFront[a]), node(backToFront[b])), a > b) << a << b;
+  }
+  EXPECT_EQ(node("top").position(), Vec3(400, 500, 0));
+}
+
+TEST_F(Drawing, GroupsMultiplyAlpha) {
+  show(
+      "{node: a, CanvasGroup: {alpha: 0.5}, children: [{node: b, size: 50, CanvasGroup: {alpha: 0.5}, Image: {alpha: "
+      "0.8}}]}");
+  expectSpots({{0, 0, {51, 51, 51}}});
+}
+
+TEST_F(Drawing, SlicedBarsKeepTheirEndsAndAreCutByTheFill) {
+  show("{node: bar, size: [600, 100], Image: {}}");
+  Image& bar = find<Image>();
+  bar.sprite = stripes({kRed, kGreen, kBlue});
+  bar.sprite.border = {50, 0, 50, 0};
+  expectSpots({{-260, 0, kRed}, {-240, 0, kGreen}, {240, 0, kGreen}, {260, 0, kBlue}});
+
+  bar.fillAmount = 0.25f;
+  expectSpots({{-260, 0, kRed}, {-155, 0, kGreen}, {-145, 0, kBlack}});
+  bar.fillFrom = FillFrom::Right;
+  expectSpots({{145, 0, kBlack}, {155, 0, kGreen}, {260, 0, kBlue}});
+  bar.fillFrom = FillFrom::Bottom;
+  expectSpots({{0, -30, kGreen}, {0, -20, kBlack}});
+  bar.fillFrom = FillFrom::Top;
+  expectSpots({{0, 30, kGreen}, {0, 20, kBlack}});
+}
+
+TEST_F(Drawing, AnImageCanKeepItsShape) {
+  show("{node: icon, size: [600, 200], Image: {preserveAspect: true}}");
+  find<Image>().sprite = stripes({kRed, kGreen});
+  expectSpots({{-105, 0, kBlack}, {-95, 95, kRed}, {95, -95, kGreen}});
+}
+
+TEST_F(Drawing, MasksClipToTheirTurnedRectangles) {
+  show("{node: mask, size: 200, turn: 45, scale: [-1, 1], Mask: {}, children: [{node: in, size: 900, Image: {}}]}");
+  expectSpots({{135, 0, kWhite}, {80, 80, kBlack}});
+  EXPECT_TRUE(drawOrder().at(0).withinMasks({1.35f, 0}));
+  EXPECT_FALSE(drawOrder().at(0).withinMasks({0.8f, 0.8f}));
+  node("mask").setScale(0);
+  expectSpots({{0, 0, kBlack}});
+}
+
+TEST_F(Drawing, MasksWithSpritesNestAndLeaveNothingBehind) {
+  show(R"({node: back, size: 900, Image: {color: "#0000ff"}},
+    {node: outer, size: 300, Mask: {}, children: [
+      {node: paint, size: 900, Image: {color: "#ff0000"}},
+      {node: inner, size: 400, turn: 90, Mask: {}, children: [{node: sticker, size: 900, Image: {color: "#00ff00"}}]}]})");
+  find<Mask>("outer").sprite = stripes({kWhite, {0, 0, 0, 128}, kClear});
+  find<Mask>("inner").sprite = stripes({kClear, kWhite});
+  expectSpots({{-100, -50, kRed}, {-100, 50, kGreen}, {0, -50, {128, 0, 127}}, {100, 50, kBlue}, {-170, 50, kBlue}});
+  node("paint").hide();
+  expectSpots({{-100, -50, kBlue}, {-100, 50, kGreen}});
+}
+
+TEST_F(Drawing, EnlargedEdgesHaveNoFringeAndShrunkPatternsBlur) {
+  show(
+      "{node: back, size: 900, Image: {}}, {node: edge, size: 200, Image: {}}, {node: fine, at: [0, 300], size: 37, "
+      "Image: {}}");
+  find<Image>("edge").sprite = stripes({kWhite, kClear}, 1);
+  std::vector<Pixel> pattern;
+  for (int i = 0; i < 200; ++i) pattern.push_back(i % 2 ? kWhite : kBlack);
+  find<Image>("fine").sprite = stripes(pattern, 1, 200);
+  const Pixel grey{128, 128, 128};
+  expectSpots({{0, 0, kWhite}, {-3, 300, grey}, {0, 300, grey}, {1, 300, grey}, {7, 300, grey}});
+}
+
+TEST_F(Drawing, EditsShowAtEverySize) {
+  show("{node: large, size: 203, Image: {}}, {node: small, at: [0, 300], size: 40, Image: {}}");
+  const Sprite sprite = find<Image>("large").sprite = find<Image>("small").sprite = stripes({kRed}, 203, 203);
+  renderer().draw();
+  drawBrush(*sprite.texture, Bitmap(2, 2, kGreen), {101, 101, 300, 300});
+  expectSpots({{50, 50, kGreen}, {50, -50, kRed}, {-50, 50, kRed}, {10, 310, kGreen}, {10, 290, kRed}});
+}
+
+TEST_F(Drawing, SpritesShowThroughAnIrisAndAnEraseMask) {
+  load("[{node: sprite, scale: 4, SpriteRenderer: {}}]");
+  SpriteRenderer& shown = find<SpriteRenderer>();
+  shown.sprite = stripes({kRed, kGreen});
+  EXPECT_EQ(shown.bounds().max, Vec2(2));
+  shown.iris = Iris();
+  expectSpots({{-197, 197, kRed}, {197, -197, kGreen}, {205, 0, kBlack}});
+  shown.iris = Iris{{0.75f, 0.5f}, Vec2(0.25f)};
+  expectSpots({{100, 60, kGreen}, {100, 85, kBlack}, {-100, 0, kBlack}});
+
+  shown.iris.reset();
+  shown.eraseMask = makeRenderTexture(100, 100);
+  drawBrush(*shown.eraseMask, Bitmap(1, 1, kWhite), {0, 0, 50, 50});
+  expectSpots({{-100, -100, kBlack}, {-100, 100, kRed}, {100, -100, kGreen}});
+}
+
+TEST_F(Drawing, LinesRepeatTheirSpriteAndTurnCorners) {
+  load("[{node: hose, Line: {points: [[-2, 0], [2, 0], [2, 0], [2, 4]], startWidth: 0.4, endWidth: 0.4, tiling: 4}}]");
+  Line& line = find<Line>();
+  line.sprite = stripes({kRed, kGreen});
+  expectSpots({{-170, 0, kRed},
+               {-50, 0, kGreen},
+               {50, 0, kRed},
+               {200, 350, kGreen},
+               {212, -16, kGreen},
+               {216, -12, kRed},
+               {0, 25, kBlack}});
+  line.offset = -0.5f;
+  line.endWidth = 0;
+  expectSpots({{-170, 15, kGreen}, {-50, 0, kRed}, {210, 350, kBlack}});
+}
+
+TEST_F(Drawing, TextIsAlignedOutlinedWrappedAndShrunk) {
+  show(R"({node: label, size: [400, 300], Text: {text: HH, fontSize: 100, outlineWidth: 8, outlineColor: "#ff0000"}})");
+  Text& label = find<Text>();
+  for (const Font font : {Font::Title, Font::Body}) {
+    label.font = font;
+    const Rect letters = boxOf(kWhite), outline = boxOf(kRed);
+    EXPECT_LT(glm::length(letters.centre()), 4);
+    EXPECT_LT(glm::distance(outline.min, letters.min - 8.0f), 2);
+    EXPECT_LT(glm::distance(outline.max, letters.max + 8.0f), 2);
+  }
+  label.align = Align::TopRight;
+  EXPECT_LT(glm::distance(boxOf(kWhite).max, {200, 150}), 30);
+
+  label.text = "Größer wäre\nes \xff nicht";
+  EXPECT_FLOAT_EQ(label.extent().y, 3 * 120);
+  label.shrinkToFit = true;
+  EXPECT_LE(label.extent().y, 300);
+  EXPECT_LE(label.extent().x, 400);
+  EXPECT_GT(label.extent().y, 150);
+}
+
+TEST_F(Drawing, TheCameraSeesAllButOverlays) {
+  load(R"(
+- {node: camera, Camera: {targetTexture: [100, 100]}}
+- {node: block, at: [0, 2.5], size: 4, Image: {color: "#00ff00"}}
+- {node: overlay, Canvas: {overlay: true}, children: [{node: cover, anchor: stretch, Image: {}}]}
+)");
+  find<Camera>().render();
+  const auto seen = find<Camera>().targetTexture->pixels();
+  EXPECT_EQ(seen->at(50, 75), kGreen);
+  EXPECT_EQ(seen->at(50, 25), kBlack);
+  expectSpots({{390, -490, kWhite}});
+}
+
+TEST_F(Drawing, WhatIsUnseenCostsNothingAndNeighboursShareACall) {
+  show(R"({picture: ui/kit/panel}, {picture: splash/backdrop, anchor: stretch, size: 0}, {node: splashes},
+    {picture: ui/kit/tile, at: [2000, 0]}, {picture: ui/kit/card, Image: {alpha: 0}}, {picture: ui/kit/pill, scale: 0})");
+  for (int i = 0; i < 2000; ++i) {
+    Image& splash = node("splashes").addChild("splash").add<Image>();
+    splash.sprite = library().picture("effects/dot");
+    splash.setNativeSize();
+    splash.color = {1, 0, static_cast<float>(i % 2)};
+  }
+  renderer().draw();
+  EXPECT_EQ(renderer().drawCalls(), 2);
+}
+
+}  // namespace
+}  // namespace engine
