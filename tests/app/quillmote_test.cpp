@@ -79,6 +79,7 @@ TEST_F(Quillmote, BadInputGetsOneLine) {
       {{"--config", "absent.yaml"}, "absent.yaml"},
       {{"--content", "absent"}, "absent"},
       {{"--content", "broken", "--check-content"}, "Day.yaml:3:"},
+      {{"--content", ".", "--check-content"}, "no folder ./scenes"},
       {{"--content", "content", "--config", "offline.yaml"}, "no display"},
   };
   for (const auto& [options, reason] : cases) {

@@ -110,7 +110,9 @@ void finishLoads() {
 int checkContent() {
   Library& content = library();
   std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(content.contentDir() / "scenes")) {
+  const std::filesystem::path folder = content.contentDir() / "scenes";
+  if (!is_directory(folder)) throw ContentError("there is no folder " + folder.string());
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (entry.path().extension() == ".yaml") names.insert(entry.path().stem().string());
   }
   std::vector<Data> trees;
