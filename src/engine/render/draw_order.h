@@ -28,7 +28,7 @@ struct MaskChain {
 /// A change to how a tree is drawn, which nothing else in the game sees.
 struct Look {
   /// Applied in world space.
-  Matrix transform;
+  Matrix transform{1};
   Color tint;
 };
 

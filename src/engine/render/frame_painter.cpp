@@ -41,6 +41,7 @@ void FramePainter::paint(const DrawItem& item, const Rect& view) {
   Drawable& drawable = *item.drawable;
   if (item.groupAlpha * drawable.color.a < kInvisible) return;
   alpha_ = item.groupAlpha;
+  look_ = item.look ? *item.look : Look();
   toPixels_ = viewToPixels(view, frame_.max);
 
   std::size_t depth = 0;
@@ -90,7 +91,7 @@ void FramePainter::composite(const Group& group) {
 }
 
 void FramePainter::quad(Texture* texture, const Matrix& toWorld, const Rect& area, const Rect& uv, Color color) {
-  const Matrix placement = toPixels_ * toWorld;
+  const Matrix placement = toPixels_ * look_.transform * toWorld;
   const float alpha = color.a * alpha_;
   scratch_.setQuad(placement, area, uv, color);
   if (alpha < kInvisible || scratch_.signedArea() == 0 || !inSight(scratch_.bounds())) return;
@@ -117,7 +118,7 @@ void FramePainter::quad(Texture* texture, const Matrix& toWorld, const Rect& are
 
 void FramePainter::triangles(Texture* texture, const Matrix& toWorld, std::span<const Vertex> vertices,
                              std::span<const int> indices) {
-  const Matrix placement = toPixels_ * toWorld;
+  const Matrix placement = toPixels_ * look_.transform * toWorld;
   for (; indices.size() >= 3; indices = indices.subspan(3)) {
     scratch_.corners.clear();
     for (const int index : indices.first(3)) {
@@ -154,7 +155,7 @@ void FramePainter::emit(Polygon& polygon, const UploadedTexture::Level* level, B
   }
   for (Vertex& corner : polygon.corners) {
     const float alpha = clamp01(corner.color.a * alpha_);
-    corner.color = Color(corner.color.withAlpha(1).vector() * alpha);
+    corner.color = Color((corner.color * look_.tint).withAlpha(1).vector() * alpha);
   }
   append(polygon, level, blend);
 }

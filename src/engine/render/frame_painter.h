@@ -62,6 +62,7 @@ class FramePainter final : public Painter {
   // What holds for the item being painted.
   Matrix toPixels_;
   float alpha_ = 1;
+  Look look_;
   std::vector<Polygon> windows_;
   Polygon scratch_;
 };
