@@ -46,6 +46,24 @@ std::vector<Rib> ribsOf(const Line& line) {
   return ribs;
 }
 
+struct Edges {
+  Vertex right, left;
+};
+
+/// A transparent vertex `distance` beyond `edge`.
+Vertex beyond(const Vertex& edge, const Vertex& opposite, float distance) {
+  const Vec2 outward = edge.position - opposite.position;
+  return {edge.position + outward * distance / std::max(glm::length(outward), distance), edge.uv,
+          edge.color.withAlpha(0)};
+}
+
+/// Both sides fade out over `rim`, or they would be jagged.
+void addStretch(Mesh& mesh, const Edges& from, const Edges& to, float rim) {
+  mesh.add({from.right, to.right, to.left, from.left});
+  mesh.add({from.right, to.right, beyond(to.right, to.left, rim), beyond(from.right, from.left, rim)});
+  mesh.add({from.left, to.left, beyond(to.left, to.right, rim), beyond(from.left, from.right, rim)});
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(Line);
@@ -59,6 +77,8 @@ void Line::draw(Painter& painter) {
   const std::vector<Rib> ribs = ribsOf(*this);
   const float repeats = limit(tiling, 0.01f, 1000);
   const float start = offset - std::floor(offset);
+  const Matrix toWorld = worldSpace ? Matrix(1) : node().matrix();
+  const float pixel = 1 / std::max(painter.pixelsPerUnit() * glm::length(Vec2(toWorld[0])), 1e-3f);
   Mesh mesh;
   for (std::size_t i = 1; i < ribs.size(); ++i) {
     const Rib &from = ribs[i - 1], &to = ribs[i];
@@ -72,10 +92,10 @@ void Line::draw(Painter& painter) {
         return Vertex{position, {u - repeat, (side + 1) / 2}, color};
       };
       const float first = std::max(fromU, repeat), last = std::min(toU, repeat + 1);
-      mesh.add({edge(first, -1), edge(last, -1), edge(last, 1), edge(first, 1)});
+      addStretch(mesh, {edge(first, -1), edge(first, 1)}, {edge(last, -1), edge(last, 1)}, pixel);
     }
   }
-  painter.triangles(sprite.texture.get(), worldSpace ? Matrix(1) : node().matrix(), mesh.vertices, mesh.indices);
+  painter.triangles(sprite.texture.get(), toWorld, mesh.vertices, mesh.indices);
 }
 
 }  // namespace engine
