@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 
 #include "core/game.h"
+#include "platform/paths.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/engine_temp_folder.h"
 
 namespace Orlvane::Quillmote {
 namespace {
@@ -118,6 +120,9 @@ TEST_F(EffectsTest, SwitchesActAtTheirMoment) {
       {R"(FadeOutImageOnStart: {img: "@lit"})", "lit", 30},
       {"FadeOutImageOnStart: {}", "it", kNever},
       {R"(OnlyFadeOut: {images: ["@faint", "@lit"]})", "lit", 30},
+      {R"(AnimatorEnabler: {anim: "@."},
+          Animator: {enabled: false, states: {TyrePlacementAnimation: {events: {0.5: "@dark show"}}}})",
+       "dark", 30},
       {R"(StartAnimationWithOnComplete: {onComplete: "@dark show"})", "dark", 60},
       {R"(RectTweenerMain: {onComplete: "@dark show"})", "dark", 60},
   };
@@ -238,6 +243,46 @@ TEST_F(EffectsTest, TheWheelSettlesOnItsAngleAndSpinsAgain) {
     call("StartSpin");
     wait(8.3);
     EXPECT_NEAR(node("lit").angle(), 90, 0.001);
+  }
+}
+
+TEST_F(EffectsTest, OneFrameRateDisplayLastsTheWholeRun) {
+  const std::string scene = "[{node: meter, FPSDisplay: {SetCustomFrames: true, frameRate: 30}}]";
+  load(scene);
+  const Ref<Text> label = find<Text>();
+  wait(2);
+  load(scene);
+  frames(1);
+  EXPECT_EQ(world().root().childCount(), 1);
+  EXPECT_EQ(label->text, "16.7 ms (60 fps)");
+  EXPECT_EQ(gameClock().targetFrameRate, 30);
+}
+
+TEST_F(EffectsTest, ACaptureIsSavedInTheDataFolder) {
+  const tests::TempFolder data;
+  run.reset();
+  run = std::make_unique<engine::Run>(
+      engine::Run::Settings{platform::builtContentDir(), platform::builtBakedDir(), data.path()});
+  load(R"(
+- {node: wall, size: [20, 20], Image: {color: "#ff0000"}}
+- {node: it, Camera: {}, CaptureCanvasToImage: {cameraToRender: "@.", renderTexture: [40, 30]}}
+)");
+  frames(1);
+  call("CaptureAndSaveImage");
+  const Bitmap picture = readPng(data.path() / "CapturedCanvas.png");
+  EXPECT_EQ(picture.width, 40);
+  EXPECT_EQ(picture.at(20, 15), (Pixel{255, 0, 0, 255}));
+}
+
+TEST_F(EffectsTest, EveryParticlePrefabEmitsAndDiesDown) {
+  for (const auto& file : std::filesystem::directory_iterator(platform::builtContentDir() / "prefabs/effects")) {
+    load(fmt::format("[{{use: effects/{}, with: {{auto: true}}}}]", file.path().stem().string()));
+    wait(0.2);
+    const Refs<ParticleSystem> systems = world().root().getAllBelow<ParticleSystem>();
+    for (const auto& system : systems) EXPECT_GT(system->particleCount(), 0) << system->path();
+    stopAny(systems);
+    wait(3);
+    for (const auto& system : systems) EXPECT_EQ(system->particleCount(), 0) << system->path();
   }
 }
 

@@ -3,6 +3,30 @@
 
 namespace Orlvane::Quillmote {
 
+/// Saves what a camera sees as a picture in the game's data folder.
+class CaptureCanvasToImage : public Component {
+ public:
+  Ref<Camera> cameraToRender;
+  RenderTexture renderTexture;
+  std::string savePath = "CapturedCanvas.png";
+
+  void CaptureAndSaveImage() const {
+    if (store().folder().empty()) return log::error("There is no data folder to save {} in", savePath);
+    const std::filesystem::path file = store().folder() / savePath;
+    cameraToRender->render();
+    writePng(*renderTexture->pixels(), file);
+    log::debug("Image saved to: {}", file.string());
+  }
+
+  void describe(Fields& fields) override {
+    REQUIRED_FIELDS(cameraToRender, renderTexture);
+    FIELDS(savePath);
+    OPERATIONS(CaptureAndSaveImage);
+  }
+  void start() override { cameraToRender->targetTexture = renderTexture; }
+};
+REGISTER_COMPONENT(CaptureCanvasToImage);
+
 /// Sends copies of a drop drifting to random places.
 class WaterDropsHelper : public Component {
  public:

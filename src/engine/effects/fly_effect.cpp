@@ -88,19 +88,19 @@ void FlyEffect::draw(Painter& painter) {
     const Item& item = items[kind];
     for (const Flight& flight : flights_) {
       if (flight.item != kind) continue;
-      const float swell =
-          eased(Ease::OutBack, flight.age / kScatterSeconds) * (1 - 0.25f * flight.journey() + 0.7f * flight.pop());
+      const float swell = eased(Ease::OutBack, flight.age / kScatterSeconds) * (1 - 0.2f * flight.journey()) *
+                          (1 - eased(Ease::InBack, flight.pop()));
       const float turning =
           lerp(0.3f + 0.7f * std::abs(std::cos(flight.phase + 9 * flight.age)), 1.0f, flight.journey());
       const Vec2 extent = item.sprite.size * (item.size * swell / item.sprite.size.x) * Vec2(turning, 1);
-      batch_.add(flight.position(), extent, {1, 0}, color.withAlpha(color.a * (1 - flight.pop())));
+      batch_.add(flight.position(), extent, {1, 0}, color);
     }
     batch_.draw(painter, item.sprite, node());
 
     for (const Flight& flight : flights_) {
       if (flight.item != kind || !item.flash || flight.pop() == 0) continue;
-      batch_.add(flight.end, Vec2(item.size * (1 + flight.pop())), rotated({1, 0}, glm::degrees(flight.phase)),
-                 color.withAlpha(color.a * (1 - flight.pop())));
+      batch_.add(flight.end, Vec2(item.size * (0.6f + 1.6f * flight.pop())),
+                 rotated({1, 0}, glm::degrees(flight.phase)), color.withAlpha(color.a * (1 - flight.pop())));
     }
     batch_.draw(painter, item.flash, node());
   }

@@ -42,6 +42,8 @@ class Store {
   /// Commits, and waits until the disk has it all.
   void save();
 
+  /// Where the game keeps its files; empty for a store in memory.
+  std::filesystem::path folder() const { return path_.parent_path(); }
   /// Whether the file was damaged, so that it was moved aside and the game starts afresh.
   bool wasReset() const { return wasReset_; }
 
