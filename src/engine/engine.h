@@ -14,6 +14,7 @@
 #include "engine/effects/fly_effect.h"
 #include "engine/effects/paint_kernel.h"
 #include "engine/effects/particle_system.h"
+#include "engine/effects/scratch_card.h"
 #include "engine/effects/stamp.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/body.h"

@@ -141,6 +141,8 @@ class Space {
     for (int axis = 0; axis < 3; ++axis) {
       const int turn = axis + 3;
       tie.spring->setLimit(axis, -joint.linearLimit, joint.linearLimit);
+      // With a bounce of 0, a fast body would stop dead short of its limit.
+      tie.spring->setBounce(axis, -1);
       tie.spring->setLimit(turn, 1, -1);  // Crossed limits are none.
       tie.spring->enableSpring(turn, true);
       tie.spring->setStiffness(turn, joint.stiffness);
