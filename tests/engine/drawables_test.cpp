@@ -39,7 +39,7 @@ constexpr auto kEveryDrawable = R"(
             - {picture: effects/splash, at: [-60, 150], scale: 1.6, Image: {color: "#3fa7ff"}}
         - {picture: cars/taxi/glass}
         - {picture: cars/taxi/trim}
-        - {picture: cars/taxi/mud}
+        - {picture: cars/taxi/mud, ScratchCard: {pen: "@pen", brushRadius: 150}}
         - {node: pen, at: [250, 0]}
     - {picture: ui/kit/card, at: [-240, -520], scale: 100, SpriteRenderer: {}}
     - {node: faded, CanvasGroup: {alpha: 0.5}, children: [{picture: ui/kit/star_full, at: [280, -590], turn: [0, 50, 10]}]}
