@@ -112,15 +112,15 @@ TEST_F(LifeCycle, ACopysReferencesPointIntoTheCopyUnlessTheyLeftTheTree) {
   - {node: outside, Witness: {}}
   - node: car
     active: false
-    Witness: {other: "@wheel", friends: ["@outside", "@wheel"], whenEnabled: "@wheel Witness.count(3)"}
-    children: [{node: wheel, Witness: {}}])yaml");
+    Witness: {other: "@wheel", friends: ["@outside", "@axle/**"], whenEnabled: "@wheel Witness.count(3)"}
+    children: [{node: axle, children: [{node: wheel, Witness: {}}]}])yaml");
   Node& copy = node("car").copy();
   const Witness& witness = *copy.get<Witness>();
   EXPECT_EQ(copy.name, "car(Clone)");
-  EXPECT_EQ(witness.other, copy.child(0));
-  EXPECT_THAT(witness.friends, ElementsAre(node("outside").get<Witness>(), copy.child(0)->get<Witness>()));
+  EXPECT_EQ(witness.other, copy.find("axle/wheel"));
+  EXPECT_THAT(witness.friends, ElementsAre(node("outside").get<Witness>(), copy.find("axle/wheel")->get<Witness>()));
 
-  copy.child(0)->name = "spare";
+  copy.find("axle/wheel")->name = "spare";
   copy.show();
   EXPECT_THAT(takeDiary(), testing::Contains("spare 3"));
 }

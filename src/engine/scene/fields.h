@@ -93,7 +93,10 @@ void readValue(Refs<T>& value, const Data& data, Node& owner) {
     if (item.isNull()) {
       value.emplace_back();
     } else {
-      for (Node* node : findReferences(owner, item)) value.push_back(referTo<T>(*node, item));
+      const bool wherePresent = item.text().ends_with("**");
+      for (Node* node : findReferences(owner, item)) {
+        if (std::same_as<T, Node> || !wherePresent || node->first<T>()) value.push_back(referTo<T>(*node, item));
+      }
     }
   }
 }

@@ -36,6 +36,11 @@ std::vector<Node*> childrenOf(const Node& node) {
 std::vector<Node*> step(Node& from, const std::string& name, bool isFirst, const Data& where) {
   if (name == ".") return {&from};
   if (name == "*") return childrenOf(from);
+  if (name == "**") {
+    std::vector<Node*> all;
+    from.forEach([&](Node& node) { all.push_back(&node); });
+    return all;
+  }
   if (name == "..") {
     if (!from.parent()) where.fail(fmt::format("{} has no parent", from.path()));
     return {from.parent().get()};
