@@ -21,6 +21,7 @@
 #include "platform/journal.h"
 #include "playtest/node_report.h"
 #include "playtest/player.h"
+#include "playtest/services.h"
 #include "playtest/words.h"
 
 namespace playtest {
@@ -265,6 +266,7 @@ void Driver::Commands::shot(Words& words) { saveShot(words.rest("FILE")); }
 void Driver::Commands::load(Words& words) {
   const std::string scene = words.rest("SCENE");
   if (!engine::sceneExists(scene)) throw std::invalid_argument(fmt::format("there is no scene '{}'", scene));
+  if (scene != app::Setup().firstScene) startServices();
   engine::loadScene(scene);
   engine::finishLoads();
 }

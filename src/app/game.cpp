@@ -14,6 +14,9 @@
 #include "engine/run.h"
 #include "engine/scene/world.h"
 #include "engine/store/store.h"
+#include "engine/time/clock.h"
+#include "platform/ad_networks.h"
+#include "platform/analytics.h"
 #include "platform/browser.h"
 #include "platform/config.h"
 #include "platform/folders.h"
@@ -27,6 +30,12 @@ namespace app {
 namespace fs = std::filesystem;
 using engine::provide;
 using engine::service;
+
+namespace {
+
+bool covered() { return static_cast<bool>(engine::world().cover()); }
+
+}  // namespace
 
 /// Listens to the log for as long as it lives.
 class Game::Terminal {
@@ -105,6 +114,11 @@ void Game::providePlatform(const Options& options, const Setup& setup) {
   provide<Browser>(plays ? makeSystemBrowser(journal) : makeRecordingBrowser(journal));
   provide<Web>(makeWeb(config.probeUrl, device));
   provide<Toasts>(makeScreenToasts(journal));
+  provide<FirebaseClient>(makeLocalFirebase(config, journal));
+  provide<GameAnalyticsClient>(makeLocalGameAnalytics(config, journal));
+  provide<AdjustClient>(makeLocalAdjust(journal));
+  provide<AdmobClient>(makeLocalAdmob(config.ads.admob, journal));
+  provide<MaxClient>(makeLocalMax(config.ads.max, journal));
 
   if (plays) engine::audio().speaker = engine::openSpeaker();
   engine::audio().onPlay = [&journal](const engine::Clip& clip) { journal.record(Sink::Sound, clip.name); };
@@ -112,9 +126,11 @@ void Game::providePlatform(const Options& options, const Setup& setup) {
 
 void Game::frame(double seconds) {
   time_ = time_ + seconds;
-  if (paused()) return;
+  if (paused()) return engine::gameClock().standStill(seconds);
   if (mode_ == Mode::Repeatable) service<platform::Web>().finishAll();
+  const bool wasCovered = covered();
   run_->frame(seconds);
+  if (covered() != wasCovered) engine::audio().speaker->setPaused(covered());
 }
 
 void Game::pause() {
@@ -126,7 +142,7 @@ void Game::pause() {
 
 void Game::resume() {
   if (!paused()) return;
-  engine::audio().speaker->setPaused(false);
+  engine::audio().speaker->setPaused(covered());
   engine::world().setPaused(false);
 }
 

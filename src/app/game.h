@@ -1,7 +1,7 @@
 // One run of the game: the engine, wired to the platform's services. One at a time in a process.
 //
-// Game code reaches these with engine::service<T>(): platform::Config, Journal, Device, Haptics, Browser, Web, Toasts
-// and Folders.
+// Game code reaches these with engine::service<T>(): platform::Config, Journal, Device, Haptics, Browser, Web, Toasts,
+// Folders, and the clients of the outside services.
 #pragma once
 
 #include <atomic>

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/services.h"
+#include "engine/base/workers.h"
 #include "engine/content/library.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/body.h"
@@ -24,11 +25,13 @@ Run::Run(const Settings& settings) {
   provide(std::make_shared<Screen>(settings.screen));
   provide(std::make_shared<Random>(settings.seed));
   provide(std::make_shared<LoadingPolicy>(settings.loading));
+  provide(std::make_shared<Workers>(settings.loading.waitForWorkers));
   provide(std::make_shared<Library>(settings.contentDir, settings.bakedDir));
   provide(settings.dataDir.empty() ? std::make_shared<Store>() : std::make_shared<Store>(settings.dataDir));
 }
 
 Run::~Run() {
+  workers().stop();
   world().clear();
   store().commit();
 }
@@ -40,6 +43,7 @@ void Run::openScene(const std::string& name) {
 
 void Run::frame(double seconds) {
   World& tree = world();
+  if (tree.cover()) return runCover(seconds);
   gameClock().advance(seconds);
   finishLoads();
   pointer().dispatch();
@@ -50,7 +54,18 @@ void Run::frame(double seconds) {
   updateRoutines();
   updateTweens();
   tree.forEachLive(&Component::animate);
+  workers().finishHeldJobs();
   tree.forEachLive(&Component::lateUpdate);
+  tree.destroyPending();
+  store().commit();
+}
+
+void Run::runCover(double seconds) {
+  World& tree = world();
+  gameClock().standStill(seconds);
+  pointer().dispatch();
+  workers().finishHeldJobs();
+  tree.updateCover();
   tree.destroyPending();
   store().commit();
 }

@@ -38,6 +38,7 @@ class Run {
     ~ServicesGuard();
   };
 
+  void runCover(double seconds);
   void runFixedSteps();
 
   ServicesGuard services_;

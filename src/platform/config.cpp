@@ -138,7 +138,12 @@ void readConfig(const Setting& map, Config& config) {
 
 }  // namespace
 
-Config gameDefaults() { return {.probeUrl = "https://example.com/"}; }
+Config gameDefaults() {
+  Config config{.probeUrl = "https://example.com/"};
+  // There is no motor here, but the journal takes the pulses.
+  config.device.mobile = true;
+  return config;
+}
 
 Config playtestDefaults() {
   Config config;

@@ -31,18 +31,24 @@ constexpr std::array<SinkInfo, 9> kSinks{{
 
 const SinkInfo& infoOf(Sink sink) { return kSinks.at(static_cast<std::size_t>(sink)); }
 
+using Json = nlohmann::ordered_json;
+
+std::string dump(Json json, const JournalEntry::Details& details) {
+  for (const auto& [key, value] : details) {
+    json.emplace(key, std::visit([](const auto& held) { return Json(held); }, value));
+  }
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 }  // namespace
 
 std::string_view sinkName(Sink sink) { return infoOf(sink).name; }
 
 std::string toJson(const JournalEntry& entry) {
-  using Json = nlohmann::ordered_json;
-  Json json{{"time", entry.time}, {"sink", sinkName(entry.sink)}, {"name", entry.name}};
-  for (const auto& [key, value] : entry.details) {
-    json.emplace(key, std::visit([](const auto& held) { return Json(held); }, value));
-  }
-  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+  return dump({{"time", entry.time}, {"sink", sinkName(entry.sink)}, {"name", entry.name}}, entry.details);
 }
+
+std::string jsonObject(const JournalEntry::Details& details) { return dump(Json::object(), details); }
 
 Journal::Journal(Clock clock, std::filesystem::path folder) : clock_(std::move(clock)), folder_(std::move(folder)) {}
 

@@ -29,6 +29,8 @@ struct JournalEntry {
 
 /// One line of JSON: `time`, `sink` and `name`, then the details, which can't replace those three.
 std::string toJson(const JournalEntry& entry);
+/// The details alone, in their order.
+std::string jsonObject(const JournalEntry::Details& details);
 
 /// The record of all that the game hands to the outside world. Any thread may use it.
 ///

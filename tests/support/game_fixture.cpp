@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "playtest/services.h"
+#include "services/ads_manager.h"
+
 namespace engine {
 
 void GameTest::restart(const std::string& firstScene) {
@@ -17,6 +20,11 @@ void GameTest::restart(const std::string& firstScene) {
 void GameTest::openScene(const std::string& name) {
   loadScene(name);
   finishLoads();
+}
+
+void GameTest::startServices(bool realAds) {
+  playtest::startServices();
+  Orlvane::Quillmote::AdsManager::instance->setGameUnlock = !realAds;
 }
 
 std::vector<platform::JournalEntry> GameTest::takeEntries(platform::Sink sink) {

@@ -22,6 +22,9 @@ class GameTest : public SceneTest {
   void restart(const std::string& firstScene = "");
   /// Loads one of the game's scenes now.
   static void openScene(const std::string& name);
+  /// Starts the dispatcher, the analytics and the ad facade, which outlast every `load`. Rewards come at once, without
+  /// an ad, unless `realAds` is set; rewarded ads are then to be had after 12 s.
+  static void startServices(bool realAds = false);
   void runFrame() override { game->frame(kFrame); }
 
   /// Lets the automatic player play. True if the scene changed before the time was up.

@@ -44,7 +44,8 @@ T& service() {
 template <class T>
 class PerRun {
  public:
-  explicit PerRun(T initial = {}) : initial_(initial), value_(std::move(initial)) {}
+  PerRun() : PerRun(T{}) {}
+  explicit PerRun(T initial) : initial_(initial), value_(std::move(initial)) {}
 
   operator const T&() const { return value_; }
   const T& get() const { return value_; }

@@ -81,6 +81,10 @@ void loadScene(const std::string& name) { requestScene(name, true); }
 
 void loadSceneAsync(const std::string& name) { requestScene(name, false); }
 
+Node& addPrefab(const std::string& name) {
+  return world().root().adopt(build(expand(parseYaml("use: " + name, name), library())));
+}
+
 std::shared_ptr<const Resource> loadResource(const std::string& path) {
   const auto resource = std::make_shared<Resource>();
   if (const Data* node = findResource(path)) {

@@ -15,6 +15,9 @@ void loadScene(const std::string& name);
 /// Parses the scene and decodes its pictures on another thread, while this one plays on.
 void loadSceneAsync(const std::string& name);
 
+/// Builds a prefab now, and adds it at the top of the scene.
+Node& addPrefab(const std::string& name);
+
 /// A tree that is being loaded by its path in resources.yaml.
 struct Resource {
   bool done = false;

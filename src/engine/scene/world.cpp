@@ -66,7 +66,28 @@ void World::clear() {
 }
 
 void World::setPaused(bool paused) {
-  if (std::exchange(paused_, paused) == paused) return;
+  paused_ = paused;
+  reportPause();
+}
+
+void World::setCover(Ref<Node> cover) {
+  cover_ = std::move(cover);
+  reportPause();
+}
+
+void World::updateCover() {
+  if (!cover_) return;
+  const Refs<Component> components = cover_->getAllBelow<Component>();
+  for (const auto step : {&Component::update, &Component::lateUpdate}) {
+    for (const Ref<Component>& component : components) {
+      if (component->live_ && component->started_) call(*component, step);
+    }
+  }
+}
+
+void World::reportPause() {
+  const bool paused = paused_ || cover_;
+  if (std::exchange(reportedPause_, paused) == paused) return;
   for (Component* component : std::vector(live_)) {
     if (component->live_) guarded(component, [&] { component->onPause(paused); });
   }

@@ -34,12 +34,18 @@ class World {
   /// Tells every live component that the app has left or regained the foreground.
   void setPaused(bool paused);
   bool paused() const { return paused_; }
+  /// Puts something in front of the app, such as a full-screen ad, or with null takes it away. Meanwhile the app is
+  /// told that it is paused, and stands still: only the pointer and the components in the cover's tree go on.
+  void setCover(Ref<Node> cover);
+  Ref<Node> cover() const { return cover_; }
 
   // The steps of a frame.
 
   void startPending();
   /// Calls `step` on every live component that has started.
   void forEachLive(void (Component::*step)());
+  /// The update and the late update of the cover alone.
+  void updateCover();
   void runTimers();
   void destroyPending();
 
@@ -55,6 +61,7 @@ class World {
 
   /// Wakes, enables and disables components to match their switches.
   void settle(const Refs<Component>& components);
+  void reportPause();
   void destroyLater(Node& node) { doomed_.push_back(node); }
   void addTimer(Component& owner, std::string operation, float seconds);
   void cancelTimers(const Component& owner);
@@ -67,7 +74,9 @@ class World {
   Refs<Component> unstarted_;
   Refs<Node> doomed_;
   std::vector<Timer> timers_;
+  Ref<Node> cover_;
   bool paused_ = false;
+  bool reportedPause_ = false;
 };
 
 World& world();

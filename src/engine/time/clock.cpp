@@ -6,7 +6,14 @@
 
 namespace engine {
 
+void Clock::standStill(double seconds) {
+  sinceLaunch += seconds;
+  delta = 0;
+  realDelta = std::min(static_cast<float>(seconds), kLongestFrame);
+}
+
 void Clock::advance(double seconds) {
+  sinceLaunch += seconds;
   const double capped = std::clamp(seconds, 0.0, double{kLongestFrame});
   ++frame;
   realDelta = static_cast<float>(capped);

@@ -18,10 +18,14 @@ struct Clock {
   float realDelta = 0;
   double time = 0;
   double realTime = 0;
+  /// Also counts the time for which the app was paused.
+  double sinceLaunch = 0;
   /// Frames a second that the window aims at; 0 follows the display.
   int targetFrameRate = 0;
 
   void advance(double seconds);
+  /// A frame of a paused app: it has a real length, but neither scaled nor real time moves on.
+  void standStill(double seconds);
 };
 
 Clock& gameClock();
