@@ -1,5 +1,6 @@
 #include "core/utils.h"
 
+#include "core/sound_manager.h"
 #include "engine/input/pointer.h"
 #include "platform/browser.h"
 #include "platform/device.h"
@@ -41,6 +42,14 @@ bool Utils::DontPlay() { return pointer().position().y / screen().size().y > 0.9
 void Utils::PrivacyPolicy() {
   service<platform::Browser>().open(
       platform::privacyPageUrl(service<platform::Config>(), service<platform::Folders>().content));
+}
+
+void Utils::SetSounds() {
+  if (!SFXEnabled()) {
+    log::debug("DisableSFX: {}", store().getInt(keys::SFXValue));
+    sounds().DisableSfx();
+  }
+  if (!BGMEnabled()) sounds().DisableBgm();
 }
 
 bool Utils::isGreaterThanRequiredMemory() { return device().memoryMb() > 2048; }

@@ -35,6 +35,8 @@ class Utils {
   /// Whether the finger is in the top tenth of the screen, where drag tools ignore it.
   static bool DontPlay();
   static void PrivacyPolicy();
+  /// Switches off the sound that the stored settings have off. It never switches any on.
+  static void SetSounds();
   static bool isGreaterThanRequiredMemory();
   /// Logs a Firebase event, if the logger exists.
   static void CustomEvents(const std::string& eventName);

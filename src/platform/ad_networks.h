@@ -97,6 +97,8 @@ class MaxClient {
   virtual ~MaxClient() = default;
   virtual void onInitialized(std::function<void()> callback) = 0;
   virtual void initialize(const Settings& settings) = 0;
+  /// For testers: shows which ads the network has ready.
+  virtual void showMediationDebugger() = 0;
   /// Takes the place of the format's earlier listener.
   virtual void listen(AdFormat format, AdEvents events) = 0;
 

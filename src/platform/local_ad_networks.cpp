@@ -7,6 +7,7 @@
 #include "platform/config.h"
 #include "platform/device.h"
 #include "platform/journal.h"
+#include "platform/toasts.h"
 
 namespace platform {
 namespace {
@@ -227,6 +228,13 @@ class LocalMax final : public MaxClient {
   explicit LocalMax(Network network) : network_(std::move(network)) {}
 
   void onInitialized(Callback callback) override { initialized_.push_back(onOwnThread(std::move(callback))); }
+
+  void showMediationDebugger() override {
+    network_.journal.record(Sink::Ad, "max.mediation_debugger");
+    const auto state = [this](AdFormat format) { return isReady(format) ? "ready" : "not ready"; };
+    engine::service<Toasts>().show(
+        fmt::format("Interstitial: {}. Rewarded: {}.", state(AdFormat::Interstitial), state(AdFormat::Rewarded)));
+  }
 
   void initialize(const Settings&) override {
     network_.journal.record(Sink::Ad, "max.initialize");

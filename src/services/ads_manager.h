@@ -133,4 +133,6 @@ class AdsManager : public Component {
   float admobTimer_ = 0;
 };
 
+inline AdsManager& ads() { return *AdsManager::instance; }
+
 }  // namespace Orlvane::Quillmote

@@ -84,6 +84,8 @@ void Max_Ad_Manager::wake() {
   maxRewardedAdId = "7e57000000000003";
 }
 
+void Max_Ad_Manager::ShowMediationDebugger() { client().showMediationDebugger(); }
+
 void Max_Ad_Manager::MaxInitialize() {
   Utils::CustomEvents("Max_Initialize_Start");
   client().onInitialized(onMainThread(this, [this] { startFormats(); }));

@@ -15,6 +15,7 @@ class Max_Ad_Manager : public Component {
   bool MaxAdLoaded = false;
 
   void MaxInitialize();
+  void ShowMediationDebugger();
 
   /// Makes the banner without showing it.
   void LoadBanner();
