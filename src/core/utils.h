@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/progress.h"
 
 namespace Orlvane::Quillmote {
 
@@ -26,7 +27,7 @@ class Utils {
   static bool isGameComplete() { return isSet(keys::CompleteGameCircle); }
   static bool isPurchased() { return isSet(keys::RemoveAds); }
   /// The number, from 1, of the next payout that is not a replay.
-  static int currentLevel() { return store().getInt(keys::LevelNumber) + 1; }
+  static int currentLevel() { return sum(store().getInt(keys::LevelNumber), 1); }
   /// Most level, activity and choice events are sent only while this holds.
   static bool firstPlayThrough() { return !isGameComplete() && !isLevelSelected; }
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include "core/backgrounds.h"
 #include "core/zoom.h"
 #include "tests/support/workshop_fixture.h"
@@ -108,6 +111,23 @@ TEST_F(LevelTest, BarSlidesInFillsTicksAndSlidesOut) {
   wait(1.5);
   EXPECT_FALSE(shown("Bar0"));
   EXPECT_TRUE(shown("Bar1/Tick"));
+}
+
+TEST_F(LevelTest, InterstitialsComeBetweenActivitiesAndOnLeavingButNeverFirst) {
+  ads().stopAds = false;
+  wait(46);
+  openWorkshop();
+  EXPECT_THAT(firebaseEvents("Ads_Interstitial_Called"), IsEmpty());
+  finishActivity();
+  EXPECT_THAT(firebaseEvents("Ads_Interstitial_Called"), ElementsAre("Ads_Interstitial_CalledFrom_InGame"));
+  autoplay(46);
+  EXPECT_TRUE(shown("Activity1"));
+
+  gamePlay().MainSeletion();
+  gamePlay().MainSeletion();
+  EXPECT_THAT(firebaseEvents("Ads_Interstitial_Called"), ElementsAre("Ads_Interstitial_Called_From_GamePlayEnd"));
+  autoplay(15);
+  EXPECT_EQ(world().sceneName(), "MainSelection");
 }
 
 TEST_F(LevelTest, AStoredDayOutsideThePricesIsTheFirst) {
