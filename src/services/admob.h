@@ -100,6 +100,7 @@ class IntitializeAdmob : public Component {
 
   void describe(Fields& fields) override;
   void wake() override { instance = this; }
+  void onEnable() override { service<DisplayWishes>().staysAwake = true; }
   void start() override;
   void onPause(bool paused) override;
 

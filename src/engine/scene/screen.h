@@ -25,4 +25,10 @@ struct Screen {
 
 const Screen& screen();
 
+/// What the game asks of the display. The window, if there is one, reads it from the run's services.
+struct DisplayWishes {
+  /// It is neither to dim nor to sleep.
+  bool staysAwake = false;
+};
+
 }  // namespace engine

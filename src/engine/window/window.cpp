@@ -1,4 +1,5 @@
 #include "engine/window/window.h"
+#include "engine/base/services.h"
 
 #include <SDL.h>
 
@@ -106,6 +107,7 @@ Vec2 Window::toScreen(int x, int y) const {
 }
 
 double Window::awaitFrame() {
+  if (service<DisplayWishes>().staysAwake) SDL_DisableScreenSaver();
   constexpr int kUsualRefreshRate = 60;
   SDL_DisplayMode mode{};
   SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(handle()), &mode);
