@@ -134,19 +134,21 @@ void DragMultiObjects::update() {
   if (hose.ends()) disableAny(cols);
 }
 
-void DragMultiObjects::LevelComplete() {
-  if (!end_.claim()) return;
+Chain DragMultiObjects::LevelComplete() {
+  if (!end_.claim()) co_return;
   hose.stop();
   disableAny(cols);
   hose.nozzles.straighten();
-  SetActiveFalse();
+  co_await realSeconds(1);
+  SetActiveFalse([this] {
+    end_.report(nextActivity);
+    hide();
+  });
 }
 
-Chain DragMultiObjects::SetActiveFalse() {
-  co_await realSeconds(1);
+Chain DragMultiObjects::SetActiveFalse(Callback action) {
   co_await slideOffBottom(node(), 1);
-  end_.report(nextActivity);
-  hide();
+  if (action) action();
 }
 
 void DragMultiObjects::describe(Fields& fields) {

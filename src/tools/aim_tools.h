@@ -74,15 +74,15 @@ class DragMultiObjects : public Component {
   int nextActivity = 0;
 
   bool completed() const { return end_.claimed(); }
-  void LevelComplete();
+  Chain LevelComplete();
+  /// Slides the tool away, then calls back.
+  Chain SetActiveFalse(Callback action);
 
   void describe(Fields& fields) override;
   void onEnable() override;
   void update() override;
 
  private:
-  Chain SetActiveFalse();
-
   ActivityEnd end_{*this};
 };
 

@@ -32,6 +32,11 @@ void ToolDragWithRaycast::update() {
   if (scrubber.advance()) testTip();
 }
 
+void ToolDragWithRaycast::onDisable() {
+  // The activity often ends with the finger still down, and then no release comes.
+  if (drag.stop()) StopDragging();
+}
+
 void ToolDragWithRaycast::StartDragging() {
   if (Utils::SFXEnabled()) playAny(toolSound);
   scrubber.setErasing(true);

@@ -48,7 +48,7 @@ class ToolDragWithRaycast : public Component {
   void start() override { scrubber.setUp(node()); }
   void onEnable() override;
   void update() override;
-  void onDisable() override { scrubber.setErasing(false); }
+  void onDisable() override;
 
  private:
   void StartDragging();

@@ -133,6 +133,16 @@ TEST_F(AimTools, TheWaveFollowsTheFingerThroughEveryGate) {
   EXPECT_TRUE(find<ParticleSystem>("spray").isPlaying());
 }
 
+TEST_F(AimTools, TheAutomaticPlayerSweepsTheCannonOverItsWholeBand) {
+  openHose(cannon);
+  Rect swept{};
+  tweenNumber(node("aim"), 0, 1, 10, [&](float) { swept = swept.including(node("aim").position()); });
+  autoplay(10);
+  EXPECT_LT(swept.min.x, -1);
+  EXPECT_GT(swept.max.x, 1);
+  EXPECT_NEAR(swept.size().y, 0.8, 0.01);
+}
+
 TEST_F(AimTools, TheAutomaticPlayerSweepsTheHose) {
   openHose(hose, markerRow(6));
   autoplay(10);

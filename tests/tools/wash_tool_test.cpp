@@ -1,5 +1,6 @@
 #include "tools/wash_tool.h"
 
+#include "stages/sound_banks.h"
 #include "tests/support/tool_fixture.h"
 #include "tools/dirt_markers.h"
 #include "tools/erasers.h"
@@ -148,6 +149,18 @@ TEST_F(WashTool, ThePoolGrowsForAsLongAsItIsHeld) {
   wait(120);
   EXPECT_EQ(shownSplashes(), 1 + 3600);
   EXPECT_EQ(node("splashes").childCount(), 1 + 3600);
+}
+
+TEST_F(WashTool, WithStarsItReportsASecondLater) {
+  openSponge("starParticle: true");
+  Car13Handler& bank = node("dirt").add<Car13Handler>();
+  bank.mainCarObject = bank.innerCarObject = node("shine");
+  rub(0, 5);
+  wait(0.9);
+  EXPECT_TRUE(node("shine").active());
+  EXPECT_EQ(reports(), 0);
+  wait(0.2);
+  EXPECT_EQ(reports(), 1);
 }
 
 TEST_F(WashTool, TheAutomaticPlayerPlaysItThroughThePan) {
