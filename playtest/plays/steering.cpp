@@ -20,10 +20,11 @@ Rect workArea() {
 
 Vec2 within(const Rect& area, Vec2 point) { return glm::clamp(point, area.min, area.max); }
 
-bool takeHold(Player& player, const Node& tool, const Node& tip) {
+bool takeHold(Player& player, const Node& tool, const Node& tip, bool anywhere) {
   if (gateClosed(Gate::Overlays)) return false;
   // With the finger on the tip, the tip can go wherever the finger can.
-  return tool.first<engine::PointerHandler>() ? player.finger.grab(tool) : pressNear(player, Finger::where(tip));
+  return !anywhere && tool.first<engine::PointerHandler>() ? player.finger.grab(tool)
+                                                           : pressNear(player, Finger::where(tip));
 }
 
 }  // namespace
@@ -58,7 +59,7 @@ bool steerAlong(Player& player, const Steering& steering, const std::vector<Vec2
     return !steering.tool || !steering.tool->activeInHierarchy() || gateClosed(Gate::Overlays) ||
            (steering.done && steering.done());
   };
-  if (points.empty() || over() || !takeHold(player, *steering.tool, *tip)) return false;
+  if (points.empty() || over() || !takeHold(player, *steering.tool, *tip, steering.anywhere)) return false;
 
   Finger& finger = player.finger;
   for (const Vec2& point : points) {

@@ -21,6 +21,8 @@ struct Steering {
   /// World units a second, and the seconds for which the tip stays on each point.
   float speed = 4;
   float dwell = 0;
+  /// The tool takes a press anywhere, although it handles pointer events too.
+  bool anywhere = false;
 };
 
 /// Takes hold of the tool and visits those of the world points that are on screen, in sweeping order. False, with

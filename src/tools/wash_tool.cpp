@@ -6,6 +6,7 @@
 #include "core/screen_class.h"
 #include "core/utils.h"
 #include "core/zoom.h"
+#include "stages/car19/tyre_wash_stage.h"
 #include "stages/sound_banks.h"
 
 namespace Orlvane::Quillmote {
@@ -64,6 +65,11 @@ void ToolDragWithRaycast::setMarkerParticles(bool playing) const {
 }
 
 void ToolDragWithRaycast::reportProgress() {
+  if (const Ref<Car19TyreWashHandler> stage = Car19TyreWashHandler::instance) {
+    if (scrubber.clearSoap < stage->totalDirtyTyres || !end_.claim()) return;
+    stage->NextActivity();
+    return clearAway();
+  }
   level().LevelBarFiller(scrubber.progress());
   if (moveInHalfComp && !moved_ && scrubber.progress() >= 0.49f) {
     panToOtherEnd();
