@@ -49,11 +49,11 @@ void pulseAtPress() {
   haptics::peek();
 }
 
-Routine pulseWhilePouring(Component&, float duration) {
+Routine pulseWhilePouring(Component&, float duration, float pause) {
   const double endsAt = gameClock().time + duration - Clock::kSlack;
   while (gameClock().time < endsAt) {
     haptics::peek();
-    co_await seconds(0.5f);
+    co_await seconds(pause);
   }
 }
 

@@ -54,8 +54,8 @@ class VibrationTick {
 };
 
 void pulseAtPress();
-/// A pulse now, and one every half second while the pour lasts.
-Routine pulseWhilePouring(Component& tool, float duration);
+/// A pulse now, and one after each `pause` while the pour, or any other timed work, lasts.
+Routine pulseWhilePouring(Component& tool, float duration, float pause = 0.5f);
 
 /// The debug line with which many tools report their canvas.
 void logCanvasOf(const Node& tool);

@@ -1,0 +1,45 @@
+#include "tools/carried_part.h"
+
+#include "tools/snap.h"
+
+namespace Orlvane::Quillmote {
+
+void CarriedPart::describe(Fields& fields) {
+  drag.describe(fields);
+  idleHint.describe(fields);
+}
+
+void CarriedPart::onEnable() {
+  idleHint.rememberScale();
+  logCanvasOf(node());
+}
+
+void CarriedPart::onPointerDown(const PointerEvent& press) {
+  if (placed_) return;
+  drag.begin(press);
+  pulseTargets(outlines());
+}
+
+void CarriedPart::onPointerUp(const PointerEvent&) {
+  if (placed_) return;
+  drag.stop();
+  endTargetPulse(outlines(), outlineRestAlpha());
+  dropped();
+}
+
+int CarriedPart::showChoice(const List<Sprite>& pictures) {
+  const int choice = store().getInt(keys::SelectedChoice);
+  Image& image = *get<Image>();
+  image.sprite = pictures.atOrFirst(choice);
+  image.setNativeSize();
+  return choice;
+}
+
+void CarriedPart::markPlaced() {
+  placed_ = true;
+  idleHint.isScaling = false;
+  idleHint.settle();
+  setUsable(node(), false);
+}
+
+}  // namespace Orlvane::Quillmote
