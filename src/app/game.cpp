@@ -23,6 +23,7 @@
 #include "platform/haptics.h"
 #include "platform/journal.h"
 #include "platform/paths.h"
+#include "platform/review.h"
 #include "platform/web.h"
 
 namespace app {
@@ -113,6 +114,7 @@ void Game::providePlatform(const Options& options, const Setup& setup) {
   provide<Haptics>(makeRecordingHaptics(journal));
   provide<Browser>(plays ? makeSystemBrowser(journal) : makeRecordingBrowser(journal));
   provide<Web>(makeWeb(config.probeUrl, device));
+  provide<ReviewClient>(makeLocalReview());
   provide<Toasts>(makeScreenToasts(journal));
   provide<FirebaseClient>(makeLocalFirebase(config, journal));
   provide<GameAnalyticsClient>(makeLocalGameAnalytics(config, journal));

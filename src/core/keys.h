@@ -34,6 +34,7 @@ inline constexpr auto BGMValue = "BGMValue";
 inline constexpr auto VibrationValue = "VibrationValue";
 inline constexpr auto RemoveAds = "RemoveAds";
 inline constexpr auto Rated = "Rated";
+inline constexpr auto RateCounter = "RateCounter";
 
 // What one activity leaves for the next.
 
