@@ -69,6 +69,13 @@ List<std::string> Event::calls() const {
   return names;
 }
 
+std::optional<std::vector<Data>> Event::argumentsFor(const Component& target) const {
+  for (const Binding& binding : bindings_) {
+    if (!binding.callback && binding.target.get() == &target) return binding.arguments;
+  }
+  return std::nullopt;
+}
+
 Event::Binding Event::parse(const Data& data, Node& owner) {
   std::string call = data.text();
   std::vector<Data> arguments = takeArguments(call, data);

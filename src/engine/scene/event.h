@@ -1,6 +1,7 @@
 // Something that happens, and the calls that are bound to it by a scene or by code.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ class Event {
   bool empty() const { return bindings_.empty(); }
   /// The operations that are bound, each as "Class.Operation".
   List<std::string> calls() const;
+  /// The arguments of the first operation of `target` that is bound; nothing if none is.
+  std::optional<std::vector<Data>> argumentsFor(const Component& target) const;
 
   friend void readValue(Event& event, const Data& data, Node& owner);
   friend void redirect(Event& event, const CopyMap& copies);
