@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game.h"
 #include "tests/support/game_fixture.h"
 
 namespace Orlvane::Quillmote {
