@@ -155,7 +155,7 @@ Chain DragAndEnable::finish() {
   level().LevelBarFiller(1);
   co_await zoomOut(level().car);
   co_await realSeconds(0.5f);
-  end_.completeCar(nextActivity);
+  rewardedHelper ? rewardedHelper->CompleteActivity() : end_.completeCar(nextActivity);
 }
 
 void DragAndEnable::describe(Fields& fields) {
@@ -164,7 +164,7 @@ void DragAndEnable::describe(Fields& fields) {
   vibration_.describe(fields);
   REQUIRED_FIELDS(totalTimer, nextActivity);
   FIELDS(audioSource, PlayAudioOnMouseDown, col, child, shiner, shinerEnabler);
-  FIELDS(scale, startPos, movePosX);
+  FIELDS(scale, startPos, movePosX, rewardedHelper);
 }
 
 REGISTER_COMPONENT(RollersController);

@@ -3,6 +3,7 @@
 
 #include "tools/activity_end.h"
 #include "tools/drag.h"
+#include "tools/single_rewarded_helper.h"
 #include "tools/tool_feedback.h"
 
 namespace Orlvane::Quillmote {
@@ -87,6 +88,8 @@ class DragAndEnable : public Component {
   Vec2 startPos{0};
   float movePosX = 0;
   int nextActivity = 0;
+  /// The offer that brought this tool out, if any, which then ends the car.
+  Ref<SingleRewardedHelper> rewardedHelper;
 
   int shinedTyre() const { return shinedTyre_; }
   bool completed() const { return end_.claimed(); }
