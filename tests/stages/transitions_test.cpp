@@ -1,0 +1,69 @@
+#include "tests/support/workshop_fixture.h"
+
+namespace Orlvane::Quillmote {
+namespace {
+
+class Transitions : public WorkshopTest {
+ protected:
+  /// The view begins zoomed in, as an earlier stage may leave it.
+  void openStage(const std::string& component) {
+    restartWorkshop();
+    openWorkshop(R"yaml(
+override:
+  Managers:
+    Car12HandlerHelper: {fullCar: "@Before", carInterior: "@After"}
+    PlaceBGImages: {imageA: "@Before", imageB: "@After", imageC: "@After"}
+  Background: {scale: 3}
+  Car: {scale: 3}
+  Activity0:
+    children: [{node: Before}, {node: After, active: false}, {node: Hose, active: false}, {node: Stage, )yaml" +
+                 component + "}]");
+  }
+};
+
+TEST_F(Transitions, TheToolComesOutWhenTheViewHasChanged) {
+  const struct {
+    std::string component;
+    double seconds;
+    float scale, x;
+    bool swaps;
+  } stages[] = {
+      {R"(Car17ScaleHelper: {scale: 2, pos: [40, 0], tool: "@Hose"})", 1, 2, 40, false},
+      {R"(CarScaleOnStarWithTool: {scale: 2, pos: [40, 0], Tool: "@Hose"})", 1, 2, 40, false},
+      {R"(Car17CameraMovement: {scale: 2, pos: [40, 0], tool: "@Hose"})", 1, 2, 40, false},
+      {R"(Car15TyreZoomEffect: {tool: "@Hose"})", 2, 2, -450, false},
+      {R"(Car12TransationScript: {Tool: "@Hose"})", 2, 3, 0, true},
+      {R"(Car13InnerTrasaction: {car: "@Before", innerPart: "@After", tool: "@Hose"})", 1.5, 3, 0, true},
+      {R"(Car15ScreenTranstion: {disableObject: "@Before", enableObject: "@After", tool: "@Hose"})", 2.25, 3, 0, true},
+      {R"(Car15ScreenTranstion: {ScaleOnTransition: true, tool: "@Hose"})", 2.25, 1, 0, false},
+  };
+  for (const auto& stage : stages) {
+    SCOPED_TRACE(stage.component);
+    openStage(stage.component);
+    wait(stage.seconds - 0.1);
+    EXPECT_FALSE(shown("Hose"));
+    wait(0.2);
+    EXPECT_TRUE(shown("Hose"));
+    EXPECT_FALSE(shown("FadeScreen"));
+    EXPECT_EQ(shown("After"), stage.swaps);
+    EXPECT_NE(shown("Before"), stage.swaps);
+    for (const char* moved : {"Background", "Car"}) {
+      EXPECT_FLOAT_EQ(node(moved).scale().x, stage.scale);
+      EXPECT_FLOAT_EQ(node(moved).anchored().x, stage.x);
+    }
+  }
+}
+
+TEST_F(Transitions, TheLastSwapFinishesTheCar) {
+  openStage(R"(Car16CompletionTransition: {enableObject: "@After"}, Car15ScaleEffect: {})");
+  frames(2);
+  EXPECT_FLOAT_EQ(node("Car").scale().x, 1);
+  wait(2.1);
+  EXPECT_TRUE(shown("After"));
+  EXPECT_FALSE(level().finished());
+  wait(0.2);
+  EXPECT_TRUE(level().finished());
+}
+
+}  // namespace
+}  // namespace Orlvane::Quillmote
