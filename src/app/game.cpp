@@ -19,10 +19,12 @@
 #include "platform/analytics.h"
 #include "platform/browser.h"
 #include "platform/config.h"
+#include "platform/consent.h"
 #include "platform/folders.h"
 #include "platform/haptics.h"
 #include "platform/journal.h"
 #include "platform/paths.h"
+#include "platform/purchases.h"
 #include "platform/review.h"
 #include "platform/web.h"
 
@@ -119,6 +121,8 @@ void Game::providePlatform(const Options& options, const Setup& setup) {
   provide<FirebaseClient>(makeLocalFirebase(config, journal));
   provide<GameAnalyticsClient>(makeLocalGameAnalytics(config, journal));
   provide<AdjustClient>(makeLocalAdjust(journal));
+  provide<ConsentClient>(makeLocalConsent(config.consent));
+  provide<PurchaseClient>(makeLocalPurchases(config.purchase, device));
   provide<AdmobClient>(makeLocalAdmob(config.ads.admob, journal));
   provide<MaxClient>(makeLocalMax(config.ads.max, journal));
 

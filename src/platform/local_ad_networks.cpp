@@ -7,6 +7,7 @@
 #include "platform/config.h"
 #include "platform/device.h"
 #include "platform/journal.h"
+#include "platform/local_services.h"
 #include "platform/toasts.h"
 
 namespace platform {
@@ -14,8 +15,6 @@ namespace {
 
 using namespace engine;
 
-/// How long the networks take to answer anything.
-constexpr float kAnswerSeconds = 0.25f;
 constexpr float kBannerRefreshSeconds = 30;
 
 struct FormatFacts {
@@ -38,37 +37,10 @@ void report(std::function<void(Args...)> event, std::type_identity_t<Args>... ar
   if (event) event(std::move(arguments)...);
 }
 
-/// The networks' own delayed calls, which the game can neither kill nor slow down.
-class AdNetworkClock final : public Component {
- public:
-  void add(float seconds, Callback call) { calls_.emplace(gameClock().realTime + seconds, std::move(call)); }
-
-  void update() override {
-    while (!calls_.empty() && calls_.begin()->first <= gameClock().realTime + Clock::kSlack) {
-      report(calls_.extract(calls_.begin()).mapped());
-    }
-  }
-
- private:
-  std::multimap<double, Callback> calls_;
-};
-
-REGISTER_COMPONENT(AdNetworkClock);
-
 /// What the two networks share.
 struct Stage {
-  Ref<AdNetworkClock> clock;
   Ref<FullScreenPlacard> showing;
 };
-
-void later(float seconds, Callback call) {
-  Ref<AdNetworkClock>& clock = service<Stage>().clock;
-  if (!clock) {
-    clock = world().root().addChild("AdNetworks").add<AdNetworkClock>();
-    clock->node().keepAcrossScenes();
-  }
-  clock->add(seconds, std::move(call));
-}
 
 struct Network {
   std::string journalName;

@@ -4,6 +4,7 @@
 #include "platform/device.h"
 #include "platform/web.h"
 #include "services/admob.h"
+#include "services/in_apps.h"
 #include "services/max_ads.h"
 #include "services/remote_settings.h"
 
@@ -36,6 +37,7 @@ void AdsManager::wake() {
 }
 
 Routine AdsManager::startNetworks() {
+  if (InAppsManager::Instance) InAppsManager::Instance->Initialize();
   ismemoryLimit = isGreaterThanRequiredMemory();
   co_await seconds(0.5f);
   Admob->CallAds();

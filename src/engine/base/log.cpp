@@ -29,7 +29,7 @@ void setEnabled(bool enabled) {
 
 void write(Level level, const std::string& text) {
   const std::scoped_lock held(lock);
-  if (currentListener && (isEnabled || level >= Level::Error)) currentListener(level, text);
+  if (currentListener && (isEnabled || level == Level::Fault)) currentListener(level, text);
 }
 
 void fault(const Object* where, const std::exception& what) {
