@@ -76,6 +76,10 @@ class ScratchBrush : public Component {
 
   /// Only what every brush has: its card, pen, sound and vibration.
   void describe(Fields& fields) override;
+  /// Switched off under the finger, it will never see the release.
+  void onDisable() override {
+    if (drag.stop()) setHeld(false);
+  }
 
  protected:
   ScratchBrush() = default;
