@@ -1,0 +1,267 @@
+// Plays every day with the automatic player, drawing each frame off screen, and measures what it costs. Each day is
+// played `--rounds` times in order, from the main selection to its payout and back; then a sponge is held on the first
+// day's car for `--sponge` seconds while its splashes pile up.
+//
+// Prints one line of JSON for each day of each round, one for the sponge, and one for the whole run. Times are wall
+// times in milliseconds; "update" is everything of a frame but the drawing, "frame" is the whole of it, until the
+// drawing has finished.
+#include <fmt/core.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "core/keys.h"
+#include "engine/content/scenes.h"
+#include "engine/input/pointer.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/screen.h"
+#include "engine/scene/world.h"
+#include "engine/store/store.h"
+#include "platform/paths.h"
+#include "playtest/finger.h"
+#include "playtest/player.h"
+#include "tools/wash_tool.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Json = nlohmann::ordered_json;
+using Orlvane::Quillmote::ToolDragWithRaycast;
+namespace keys = Orlvane::Quillmote::keys;
+
+constexpr double kLongestDay = 330;
+constexpr double kToMenu = 120;
+
+double millisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double residentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double peakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+/// The value below which that share of the samples lie.
+double quantile(std::vector<double> samples, double share) {
+  if (samples.empty()) return 0;
+  std::sort(samples.begin(), samples.end());
+  return samples[static_cast<size_t>(std::floor(share * static_cast<double>(samples.size() - 1)))];
+}
+
+struct Samples {
+  std::vector<double> update, frame;
+  int mostDrawCalls = 0;
+
+  Json summary() const {
+    return {{"frames", update.size()},
+            {"update_ms", quantile(update, 0.5)},
+            {"update_p99_ms", quantile(update, 0.99)},
+            {"frame_ms", quantile(frame, 0.5)},
+            {"frame_p99_ms", quantile(frame, 0.99)},
+            {"draw_calls", mostDrawCalls}};
+  }
+};
+
+std::string sceneOfDay(int day) { return fmt::format("Day{:02}", day); }
+
+std::vector<int> daysWithScenes() {
+  std::vector<int> days;
+  for (int day = 1; day < 100; ++day) {
+    if (std::filesystem::exists(platform::builtContentDir() / "scenes" / (sceneOfDay(day) + ".yaml"))) {
+      days.push_back(day);
+    }
+  }
+  return days;
+}
+
+template <class T>
+T* findLive(engine::Node& node) {
+  for (const auto& component : node.components()) {
+    if (auto* match = dynamic_cast<T*>(component.get()); match && match->live()) return match;
+  }
+  for (const auto& child : node.children()) {
+    if (!child->active()) continue;
+    if (T* found = findLive<T>(*child)) return found;
+  }
+  return nullptr;
+}
+
+int countNodes(const engine::Node& node) {
+  int count = 1;
+  for (const auto& child : node.children()) count += countNodes(*child);
+  return count;
+}
+
+class Bench {
+ public:
+  Bench(const app::Options& options, Clock::time_point started) : started_(started), game_(options) {}
+
+  void run(int rounds, double spongeSeconds) {
+    frame();
+    if (!playUntil("MainSelection", kToMenu)) throw std::runtime_error("the game never reached the main selection");
+    const std::vector<int> days = daysWithScenes();
+    for (int round = 1; round <= rounds; ++round) {
+      for (const int day : days) playDay(round, day);
+    }
+    if (spongeSeconds > 0) holdSponge(spongeSeconds);
+    print({{"whole", true}, {"first_frame_ms", firstFrame_.value_or(0)}, {"peak_mb", peakMegabytes()}});
+  }
+
+ private:
+  void frame() {
+    const std::string before = engine::world().sceneName();
+    const Clock::time_point began = Clock::now();
+    game_.frame(playtest::kFrameSeconds);
+    const double update = millisecondsSince(began);
+    engine::renderer().draw();
+    engine::renderer().finish();
+    const double whole = millisecondsSince(began);
+    if (!firstFrame_) firstFrame_ = millisecondsSince(started_);
+
+    // With workers that finish within their frame, a scene is read and decoded in the frame that takes it in.
+    if (engine::world().sceneName() != before) lastLoad_ = update;
+    if (recording_) {
+      recording_->update.push_back(update);
+      recording_->frame.push_back(whole);
+      recording_->mostDrawCalls = std::max(recording_->mostDrawCalls, engine::renderer().drawCalls());
+    }
+  }
+
+  bool playUntil(const std::string& scene, double seconds) {
+    const double until = game_.time() + seconds;
+    while (engine::world().sceneName() != scene) {
+      const double left = until - game_.time();
+      if (left <= 0) return false;
+      player_.play(left, false);
+    }
+    return true;
+  }
+
+  void playDay(int round, int day) {
+    const std::string scene = sceneOfDay(day);
+    engine::store().setInt(keys::SelectedDay, day - 1);
+    engine::store().setInt(keys::LevelNumber, day - 1);
+    engine::loadScene("MainSelection");
+    frame();
+    if (!playUntil(scene, kToMenu)) throw std::runtime_error("the main selection never led to " + scene);
+    const double load = lastLoad_;
+
+    Samples samples;
+    recording_ = &samples;
+    const bool finished = playUntil("MainSelection", kLongestDay);
+    recording_ = nullptr;
+
+    Json line{{"round", round}, {"day", day}, {"finished", finished}, {"load_ms", load}};
+    line.update(samples.summary());
+    line["memory_mb"] = residentMegabytes();
+    print(line);
+  }
+
+  /// Presses on the sponge and rubs a small patch of the car, which soon has no dirt left, so that the activity never
+  /// ends and the splashes keep coming.
+  void holdSponge(double seconds) {
+    engine::store().setInt(keys::SelectedDay, 0);
+    engine::store().setInt(keys::LevelNumber, 0);
+    engine::loadScene("Day01");
+    ToolDragWithRaycast* sponge = nullptr;
+    for (int frames = 0; !sponge && frames < 60 * 60; ++frames) {
+      frame();
+      sponge = findLive<ToolDragWithRaycast>(engine::world().root());
+    }
+    if (!sponge) throw std::runtime_error("Day01 never gave the sponge");
+    // Let its panel settle in.
+    for (int frames = 0; frames < 90; ++frames) frame();
+
+    const engine::Screen& screen = engine::screen();
+    const auto pixels = [&](engine::Vec2 world) { return screen.toPixels(world); };
+    const engine::Vec2 grip = playtest::Finger::where(sponge->node());
+    const engine::Vec2 patch{0.8f, -0.4f};
+    engine::pointer().press(pixels(grip));
+    frame();
+    for (int step = 1; step <= 30; ++step) {
+      engine::pointer().move(pixels(grip + (patch - grip) * (static_cast<float>(step) / 30)));
+      frame();
+    }
+
+    constexpr int kBuckets = 6;
+    const long frames = std::lround(seconds * playtest::kFramesPerSecond);
+    Json buckets = Json::array();
+    for (int bucket = 0; bucket < kBuckets; ++bucket) {
+      Samples samples;
+      recording_ = &samples;
+      for (long i = 0; i < frames / kBuckets; ++i) {
+        const float angle = static_cast<float>(i) * 0.3f;
+        engine::pointer().move(pixels(patch + engine::Vec2{std::cos(angle), std::sin(angle)} * 0.15f));
+        frame();
+      }
+      recording_ = nullptr;
+      Json summary = samples.summary();
+      summary["nodes"] = countNodes(engine::world().root());
+      buckets.push_back(summary);
+    }
+    engine::pointer().release();
+    frame();
+    print({{"sponge_seconds", seconds}, {"buckets", buckets}});
+  }
+
+  static void print(const Json& line) { std::cout << line.dump() << std::endl; }
+
+  const Clock::time_point started_;
+  app::Game game_;
+  playtest::Player player_{[this] { frame(); }};
+  Samples* recording_ = nullptr;
+  std::optional<double> firstFrame_;
+  double lastLoad_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Clock::time_point started = Clock::now();
+  app::Options options;
+  options.screen = engine::Screen{720, 1280};
+  int rounds = 2;
+  double sponge = 120;
+  const std::vector<std::string> words(argv + 1, argv + argc);
+  for (size_t i = 0; i < words.size(); ++i) {
+    const bool hasValue = i + 1 < words.size();
+    if (words[i] == "--rounds" && hasValue) {
+      rounds = std::stoi(words[++i]);
+    } else if (words[i] == "--sponge" && hasValue) {
+      sponge = std::stod(words[++i]);
+    } else if (words[i] == "--screen" && hasValue &&
+               std::sscanf(words[i + 1].c_str(), "%dx%d", &options.screen->width, &options.screen->height) == 2) {
+      ++i;
+    } else {
+      std::cerr << "Usage: bench [--rounds N] [--sponge SECONDS] [--screen WxH]\n";
+      return 2;
+    }
+  }
+  try {
+    Bench(options, started).run(rounds, sponge);
+  } catch (const std::exception& what) {
+    std::cerr << "bench: " << what.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
