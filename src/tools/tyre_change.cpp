@@ -110,6 +110,8 @@ void TyreDrag::mount(int wheel) {
   if (wheel == 0) log::debug("Placed Tyre: {}", level().tyrePlaced);
   markPlaced();
   node().setPosition(refs[wheel]->node().position());
+  // Beside its place, it stays on the wheel when the car moves.
+  node().setParent(refs[wheel]->node().parent());
   refs[wheel]->hide();
   if (node().childCount() > 0) playAny(node().child(0)->get<ParticleSystem>());
   if (Utils::SFXEnabled()) playAny(audioSource);

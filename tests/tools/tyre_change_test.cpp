@@ -120,6 +120,8 @@ TEST_F(TyreChange, EachWheelTakesOneTyreAndTheCarComesDownOnThePicks) {
   carry("RedCarTyre", "Place0");
   wait(1.6);
   EXPECT_FLOAT_EQ(lift(), 30);
+  // A fitted tyre comes down with the car.
+  EXPECT_TRUE(isAt("FirstTyre", node("Place1").position()));
   EXPECT_EQ(find<Image>("Wheel0").sprite, find<Image>("Gear").sprite);
   EXPECT_EQ(find<Image>("Wheel1").sprite, find<Image>("Picked").sprite);
   EXPECT_FALSE(shown("RedCarTyre"));
