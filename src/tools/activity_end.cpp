@@ -28,7 +28,8 @@ void ActivityEnd::completeCar(int number) {
 }
 
 void ActivityEnd::logAndCompleteCar(int number) {
-  if (!carCompleted_) level().GALogs();
+  // A level that has already ended has logged each of its activities.
+  if (!carCompleted_ && !level().finished()) level().GALogs();
   completeCar(number);
 }
 

@@ -311,6 +311,28 @@ TEST_F(Choices, TheSideMirrorEndsItsActivityByItself) {
   EXPECT_FALSE(shown("Old"));
 }
 
+TEST_F(Choices, AnOfferedToolThatEndsTheLastActivityLogsItOnce) {
+  openWorkshop(R"yaml(
+with: {activities: 1}
+override:
+  Activity0:
+    children:
+      - {node: shine0, at: [-200, -100], Image: {alpha: 0}}
+      - {node: shine1, at: [200, -100], Image: {alpha: 0}}
+      - node: Polisher
+        active: false
+        DragAndEnable: {nextActivity: 1, totalTimer: 1, shiner: ["@shine0", "@shine1"], rewardedHelper: "@Offer"}
+      - node: Offer
+        SingleRewardedHelper: {objectToEnable: "@Polisher", eventName: Shine}
+        children:
+          - {node: Ad, size: 100, Image: {raycastTarget: true}, Button: {onClick: SingleRewardedHelper.ClickRewarded}}
+)yaml");
+  grantRewards();
+  autoplay(15, true);
+  EXPECT_TRUE(shown("Payout"));
+  EXPECT_THAT(firebaseEvents("Lvl1_Activity"), ElementsAre("Lvl1_Activity1_Complete"));
+}
+
 TEST_F(Choices, AnOfferedToolNeedsItsAdAndEndsTheCar) {
   for (const bool adsFill : {false, true}) {
     restartWorkshop();
