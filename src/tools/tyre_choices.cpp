@@ -113,8 +113,6 @@ class RewardedVideoHelper : public ChoicePanel {
   void apply(Pick pick) override {
     close();
     if (!pick.rewarded) analytics::event(event());
-    // It has its pick, and would otherwise stay over the work that the pick is for.
-    hide();
     level().DisablePanel(pick.option);
   }
 };

@@ -290,8 +290,6 @@ TEST_F(Choices, OnePickOfTyresGoesToTheSequencer) {
   for (const int option : {1, 0, 0}) pick(option);
   EXPECT_THAT(used(), ElementsAre("Lvl1_Tyres_Used"));
   EXPECT_EQ(stored(keys::SelectedChoice), 0);
-  // Once it has its pick it makes way for the work.
-  EXPECT_FALSE(shown("Stage"));
 
   openChoice(tyres);
   grantRewards();
