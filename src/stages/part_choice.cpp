@@ -113,7 +113,8 @@ void StickerChoice::describe(Fields& fields) {
   PartChoice::describe(fields);
   done.describe(fields, kDoneNames);
   REQUIRED_FIELDS(stickers);
-  FIELDS(toolAudio, audioDelay, particles, nextActivity);
+  // The hand on the first option, which the first pick puts away.
+  FIELDS(toolAudio, audioDelay, particles, handIndication, nextActivity);
   OPERATIONS(PlaceSticker);
 }
 
