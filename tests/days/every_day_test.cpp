@@ -36,10 +36,13 @@ TEST_P(EveryDay, IsFinishedAndPaidOnce) {
   ASSERT_TRUE(playOnTo(sceneOfDay(day)));
   const int activities = level().activities.count();
   const int price = gamePlay().prices[day - 1];
+  const bool lastDay = day == gamePlay().prices.count();
   ASSERT_TRUE(playOnTo("MainSelection", way.rewarded));
 
   EXPECT_THAT(takeLog(log::Level::Error), testing::IsEmpty());
-  EXPECT_EQ(store().getInt(keys::SelectedDay), day);
+  // After the last day the game is complete, and the days start again from the first.
+  EXPECT_EQ(store().getInt(keys::SelectedDay), lastDay ? 0 : day);
+  EXPECT_EQ(store().getInt(keys::CompleteGameCircle), lastDay ? 1 : 0);
   EXPECT_EQ(store().getInt(keys::LevelNumber), day);
   EXPECT_EQ(store().getInt(keys::IsLevelPlayed(day - 1)), 1);
   EXPECT_NE(store().getInt(keys::Coins), 0);
