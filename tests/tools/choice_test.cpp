@@ -222,6 +222,21 @@ TEST_F(Choices, SomeEndTheCarAndLeaveTheirResult) {
   }
 }
 
+TEST_F(Choices, AStickerChoicePutsItsHandAwayAtTheFirstPick) {
+  const std::pair<std::string, std::string> stages[] = {{"Car17StickerPlacement", ""},
+                                                        {"Car18StickerPlacement", ""},
+                                                        {"Car4StickerHandler", R"(kit1: "@Extra", kit2: "@Old")"}};
+  for (const auto& [type, extra] : stages) {
+    SCOPED_TRACE(type);
+    openChoice({type, "PlaceSticker", kStickers + R"(handIndication: "@hint", )" + extra});
+    EXPECT_TRUE(shown("hint"));
+    pick(1);
+    EXPECT_TRUE(shown("hint")) << "a locked option leaves the hand where it is";
+    pick(0);
+    EXPECT_FALSE(shown("hint"));
+  }
+}
+
 TEST_F(Choices, APaintPickerHandsOverToItsToolAndOffersDoneWhenItIsBack) {
   for (const Panel& panel : paintPickers()) {
     SCOPED_TRACE(panel.type);
