@@ -1,5 +1,7 @@
 #include "tools/contacts.h"
 
+#include <stdexcept>
+
 #include "tools/canvas_brush.h"
 #include "tools/fuel_station.h"
 
@@ -23,6 +25,13 @@ Tween lather(const Component& tool, Collider& piece, Node& blob, float scale) {
 void dockAtPump(const Component& nozzle) {
   const Ref<PanelAnimation> station = nozzle.get<PanelAnimation>();
   station->dock(station->PumpPos->position(), 0.2f);
+}
+
+void requirePumpIfDocking(const Component& tool) {
+  if (tool.node().name != toolName::kDockingNozzle) return;
+  const Ref<PanelAnimation> station = tool.get<PanelAnimation>();
+  if (!station || !station->PumpPos)
+    throw std::invalid_argument("a docking nozzle needs a PanelAnimation with PumpPos");
 }
 
 }  // namespace Orlvane::Quillmote

@@ -56,5 +56,7 @@ bool cleanSpot(Collider& spot, float cleanFactor);
 Tween lather(const Component& tool, Collider& piece, Node& blob, float scale);
 /// The fuel nozzle leaves the finger and jumps to its pump's docking point.
 void dockAtPump(const Component& nozzle);
+/// For a tool's check: a docking nozzle needs a pump with a docking point.
+void requirePumpIfDocking(const Component& tool);
 
 }  // namespace Orlvane::Quillmote

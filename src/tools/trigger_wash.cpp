@@ -1,5 +1,7 @@
 #include "tools/trigger_wash.h"
 
+#include <stdexcept>
+
 #include "core/level_handler.h"
 #include "stages/leaves/blown_leaves.h"
 #include "tools/aim_tools.h"
@@ -59,6 +61,13 @@ REGISTER_COMPONENT(RemoveDirtWithWater);
 void RemoveDirtWithWater::describe(Fields& fields) {
   FIELDS(cleanFactor, totalDirt, offSet, totalLeafs, nextActivity);
   FIELDS(myImage, dirtImage, DragInCanvas, multiObjects, MoveOnComplete, colObject);
+}
+
+void RemoveDirtWithWater::check() const {
+  if (node().name == toolName::kFoamCannon && !multiObjects) {
+    throw std::invalid_argument("a foam cannon's nozzle needs multiObjects");
+  }
+  requirePumpIfDocking(*this);
 }
 
 void RemoveDirtWithWater::onTriggerEnter(Collider& other) {

@@ -33,6 +33,7 @@ class RemoveDirtWithWater : public Component, public PointerHandler {
   Ref<Node> colObject;
 
   void describe(Fields& fields) override;
+  void check() const override;
   void onEnable() override { startPos_ = node().anchored(); }
   void onTriggerEnter(Collider& other) override;
   void onPointerUp(const PointerEvent&) override;

@@ -1,5 +1,7 @@
 #include "tools/tyre_wash.h"
 
+#include <stdexcept>
+
 #include "core/game_play_manager.h"
 #include "core/level_handler.h"
 #include "core/screen_class.h"
@@ -21,6 +23,15 @@ REGISTER_COMPONENT(TyreWashDirtRemove);
 void TyreWashDirtRemove::describe(Fields& fields) {
   FIELDS(cleanFactor, totalDirt, TotalDrops, carStartScale, carStartPos, carEndScale, nextPos, objectToEnable);
   FIELDS(nextActivity, mySkeleton, animName, child1, child2);
+}
+
+void TyreWashDirtRemove::check() const {
+  const std::string_view name = node().name;
+  if (name == toolName::kPump && !(mySkeleton && get<DragWithSpineAnim>() && get<DragWithSpineAnim>()->refPos)) {
+    throw std::invalid_argument("a pump needs mySkeleton, and a DragWithSpineAnim with refPos");
+  }
+  if (name == toolName::kVacuum && !(child1 && child2)) throw std::invalid_argument("a vacuum needs child1 and child2");
+  requirePumpIfDocking(*this);
 }
 
 void TyreWashDirtRemove::onEnable() {

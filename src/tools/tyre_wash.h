@@ -34,6 +34,7 @@ class TyreWashDirtRemove : public Component {
   bool panning() const { return pan_.running(); }
 
   void describe(Fields& fields) override;
+  void check() const override;
   void onEnable() override;
   void onTriggerEnter(Collider& other) override;
 

@@ -372,6 +372,17 @@ TEST_F(ContactTools, TheAutomaticPlayerRefuels) {
   EXPECT_TRUE(shown("Payout"));
 }
 
+TEST_F(ContactTools, AToolWhoseNameCallsForMoreIsTurnedAwayWithoutIt) {
+  const std::string lacking[] = {
+      sceneOf("SoapFoamNew", "AutoSoap", "RemoveDirtWithWater: {}"),
+      sceneOf("Petrol", "WaterPipeToolNew", "RemoveDirtWithWater: {}"),
+      sceneOf("Petrol", "WaterPipeToolNew", "TyreWashDirtRemove: {}"),
+      sceneOf("Garbage", "Vaccum", R"(TyreWashDirtRemove: {totalDirt: 3, child1: "@."})"),
+      sceneOf("TubeNozel", "AirFill", "TyreWashDirtRemove: {}"),
+  };
+  for (const std::string& scene : lacking) EXPECT_THROW(open(scene), ContentError) << scene;
+}
+
 TEST_F(ContactTools, AWashToolsNozzleDocksAtThePumpAndStartsNoCount) {
   for (const std::string tool : {"RemoveDirtWithWater", "TyreWashDirtRemove"}) {
     open(stationWith("node: WaterPipeToolNew\n  " + tool + ": {}"));
