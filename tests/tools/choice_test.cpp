@@ -299,6 +299,73 @@ TEST_F(Choices, OnePickPanelsTakeOnlyOne) {
   }
 }
 
+TEST_F(Choices, TheSportsCarsPaintSetsTheStickersByHowItWasTaken) {
+  // Whatever the colour, the next activity's stickers are red after a free pick and black after an ad. The free pick
+  // is logged even on a replay.
+  const Panel paint{"Car4PaintHandler", "SelectPaint",
+                    "adsLogos: " + kBadges + R"(, maskRenderer: "@Holder", tool: "@Hose", carsBody: )" + kSprites +
+                        R"(, stickerObjects: ["@Parts/*"], buttonsImage: ["@options/*/icon"],
+                        redImages: [ui/icons/gear, ui/icons/gear, ui/icons/gear],
+                        blackImages: [ui/icons/coin, ui/icons/coin, ui/icons/coin],
+                        mainParticle: "@Cap/Spray", childParticle: "@Cap/Spark")",
+                    "LevelHandler.GALogs",
+                    R"(children: [{node: Spray, ParticleSystem: {}}, {node: Spark, ParticleSystem: {}}])"};
+  const Color red{1, 0, 0, 1}, black{0, 0, 0, 1};
+  const struct {
+    bool rewarded, replay;
+    std::vector<std::string> events;
+    std::string stickers;
+    Color main, child;
+  } cases[] = {
+      {false, false, {"Lvl1_Paint1_Used"}, "gear", black, red},
+      {false, true, {"Lvl1_Paint1_Used"}, "gear", black, red},
+      {true, false, {"Lvl1_RVPaint3_Used"}, "coin", red, black},
+      {true, true, {}, "coin", red, black},
+  };
+  for (const auto& paintCase : cases) {
+    SCOPED_TRACE(fmt::format("rewarded {} replay {}", paintCase.rewarded, paintCase.replay));
+    openChoice(paint);
+    Utils::isLevelSelected = paintCase.replay;
+    grantRewards(paintCase.rewarded);
+    const int option = paintCase.rewarded ? 2 : 0;
+    pick(option);
+    EXPECT_EQ(used(), paintCase.events);
+    EXPECT_THAT(find<SpriteRenderer>("Holder").sprite.name, testing::EndsWith(option == 0 ? "gear" : "tick"));
+    for (const char* sticker : {"Part0", "Part2", "Option0/icon", "Option2/icon"}) {
+      EXPECT_THAT(find<Image>(sticker).sprite.name, testing::EndsWith(paintCase.stickers)) << sticker;
+    }
+    EXPECT_EQ(find<ParticleSystem>("Cap/Spray").startColor, paintCase.main);
+    EXPECT_EQ(find<ParticleSystem>("Cap/Spark").startColor, paintCase.child);
+    EXPECT_TRUE(shown("Hose"));
+    EXPECT_FALSE(shown("Stage"));
+  }
+}
+
+TEST_F(Choices, OnlyTheBackLightsOfferDoneAfterALockedTapWithoutItsAd) {
+  // Their done button comes at any tap, and then ends the stage with the first option's result.
+  const std::string result = R"(lightChilds: ["@Results/*"], lightObj: "@Extra", )";
+  const std::pair<Panel, bool> panels[] = {
+      {{"Car12BackLightHandler", "SetToolEnable", kAnimated + result + R"(myAnimator: "@Cap")"}, true},
+      {{"Car12PanelHandler", "SetToolEnable", kAnimated + result}, false},
+      {{"Car14PanelHandlerWithComp", "SetToolEnable", kAnimated + result}, false},
+      {{"Car4SpoilerHandler", "SetToolEnable", kAnimated + R"(sideSpoilers: ["@Results/*"])"}, false},
+  };
+  for (const auto& [panel, offersDone] : panels) {
+    SCOPED_TRACE(panel.type);
+    openChoice(panel);
+    pick(1);
+    wait(0.6);
+    EXPECT_THAT(used(), IsEmpty());
+    EXPECT_TRUE(shown("Option1/badge"));
+    EXPECT_EQ(node("done").anchored().x == -25, offersDone);
+    clickDone();
+    wait(0.6);
+    EXPECT_EQ(finished(), offersDone ? 1 : 0);
+    EXPECT_EQ(shown("Result0"), offersDone);
+    EXPECT_FALSE(shown("Result1"));
+  }
+}
+
 TEST_F(Choices, OnePickOfTyresGoesToTheSequencer) {
   const Panel tyres{"RewardedVideoHelper", "SelectedValue", "firebaseEventName: Tyres", "LevelHandler.GALogs"};
   openChoice(tyres);
