@@ -366,6 +366,25 @@ TEST_F(Choices, OnlyTheBackLightsOfferDoneAfterALockedTapWithoutItsAd) {
   }
 }
 
+TEST_F(Choices, TheVansFittingsShutItsDoorsAndShowTheWholeVan) {
+  openChoice({"Car14PanelHandler", "SetToolEnable", kAnimated + R"(screenTransaction: true, carBackRect: "@Old",
+              leftDoorRect: "@Extra", rightDoorRect: "@Holder", mainCar: "@Hose")"});
+  pick(0);
+  wait(1.1);
+  tap("done");
+  wait(2.6);
+  EXPECT_FLOAT_EQ(node("Old").scale().x, 0.75f);
+  for (const char* door : {"Extra", "Holder"}) EXPECT_NEAR(node(door).scale().x, 0.92929f, 1e-5f) << door;
+  EXPECT_FALSE(shown("Hose"));
+  wait(1.5);
+  EXPECT_TRUE(shown("Hose"));
+  EXPECT_FALSE(shown("Old"));
+  EXPECT_EQ(finished(), 0);
+  wait(1);
+  EXPECT_FALSE(shown("FadeScreen"));
+  EXPECT_EQ(finished(), 1);
+}
+
 TEST_F(Choices, OnePickOfTyresGoesToTheSequencer) {
   const Panel tyres{"RewardedVideoHelper", "SelectedValue", "firebaseEventName: Tyres", "LevelHandler.GALogs"};
   openChoice(tyres);
