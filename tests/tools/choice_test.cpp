@@ -1,3 +1,4 @@
+#include "stages/car11/new_parts.h"
 #include "stages/sound_banks.h"
 #include "tests/support/choice_fixture.h"
 #include "tools/single_rewarded_helper.h"
@@ -85,6 +86,16 @@ class Choices : public ChoiceTest {
          "Body",
          usual,
          0.5},
+        {{"Car11EngineFilterHandler",
+          "SetOilObject",
+          "adsLogos: " + kBadges + R"(, doneBtn: "@done", nextActivity: 1, eventName: Part, myButton: "@Cap",
+          myAnimator: "@Cap", oilPanel: "@Tray", oilObjects: ["@Parts/*"], oilObjectParent: "@Parts")",
+          {},
+          "Button: {onClick: Car11EngineFilterHandler.RemoveOldFilter}"},
+         "Part",
+         "Part1",
+         {40, -67, -26},
+         0},
         {{"Car11PaintHelper", "SetObject",
           "adsLogos: " + kBadges + R"(, doneBtn: "@done", nextActivity: 1,
           eventName: Part, myAnimator: "@Cap", myParent: "@Parts", myPanel: "@Tray", objectsImage: ["@Parts/*"],
@@ -274,6 +285,27 @@ TEST_F(Choices, WithNoColourPickedLaterStagesShowTheFirst) {
   frames(1);
   EXPECT_TRUE(shown("Part0"));
   EXPECT_TRUE(shown("Result0"));
+}
+
+TEST_F(Choices, LaterPartsComeInThePaintedColour) {
+  Panel picker = paintPickers()[0];
+  picker.cap = R"(children: [{node: Later, active: false,
+    children: [{node: Button0, Image: {}}, {node: Button1, Image: {}}],
+    Car11PaintHelper: {myAnimator: "@Cap", myParent: "@Parts", myPanel: "@Later", doneBtn: "@done", eventName: Part,
+                       buttonsImage: ["@Later/*"], objectsImage: ["@Parts/*"],
+                       list: [{CarsBodySprites: [ui/icons/gear, ui/icons/gear], buttonsSprites: [ui/icons/gear, ui/icons/gear]},
+                              {CarsBodySprites: [ui/icons/coin, ui/icons/tick], buttonsSprites: [ui/icons/tick, ui/icons/coin]}]}}])";
+  openChoice(picker);
+  grantRewards();
+  pick(1);
+  EXPECT_THAT(used(), ElementsAre("Lvl1_RVPaint2_Used"));
+  node("Later").show();
+  frames(1);
+  EXPECT_EQ(find<Image>("Later/Button1").sprite.name, "ui/icons/coin");
+  EXPECT_EQ(find<Image>("Part1").sprite.name, "ui/icons/tick");
+  find<Car11PaintHelper>("Later").SetObject(1);
+  EXPECT_THAT(used(), ElementsAre("Lvl1_Paint2_Part2_Used"));
+  EXPECT_TRUE(shown("Part1"));
 }
 
 TEST_F(Choices, OnePickPanelsTakeOnlyOne) {
