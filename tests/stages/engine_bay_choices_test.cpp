@@ -72,6 +72,31 @@ TEST_F(EngineBayChoices, TheCloseButtonNeitherCutsThePourShortNorEndsItTwice) {
   EXPECT_EQ(level().currentIndex, 1);
 }
 
+TEST_F(EngineBayChoices, TheOldFilterIsThrownOutOnceAndZoomedOnlyIfNeeded) {
+  for (const bool inPlace : {false, true}) {
+    SCOPED_TRACE(inPlace);
+    // The old filter is a button of its own, which carries the bank with its throw sound.
+    const std::string grip = R"(children: [{node: Grip, size: 100, Image: {raycastTarget: true},
+      AudioSource: {clip: parts/clank}, Car11Handler: {throwSound: "@."},
+      Button: {onClick: Car11EngineFilterHandler.RemoveOldFilter}}])";
+    const std::string fields = kPanel + R"(myButton: "@Grip", myAnimator: "@Cap", doneBtn: "@done",
+      handIndication: "@Extra", isEngineFilter: )";
+    const Panel panel{"Car11EngineFilterHandler", "SetOilObject", fields + (inPlace ? "true" : "false"), "", grip};
+    openBay(panel);
+    events(platform::Sink::Sound);
+    wait(1.05);
+    EXPECT_EQ(node("Background").anchored(), inPlace ? Vec2(0) : Vec2(-960, 50));
+    EXPECT_EQ(shown("Extra"), !inPlace);
+    tap("Grip");
+    wait(0.5);
+    tap("Grip");
+    wait(0.55);
+    EXPECT_TRUE(shown("Tray"));
+    EXPECT_FALSE(shown("Grip") || shown("Extra"));
+    EXPECT_THAT(events(platform::Sink::Sound), ElementsAre("parts/clank"));
+  }
+}
+
 TEST_F(EngineBayChoices, TheAutomaticPlayerPlaysEach) {
   for (const Panel* panel : {&radiator, &oil, &filter}) {
     SCOPED_TRACE(panel->type);
