@@ -1,5 +1,8 @@
 #include "stages/car11/new_parts.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "core/level_handler.h"
 #include "core/utils.h"
 #include "core/zoom.h"
@@ -82,6 +85,16 @@ void Car11PaintHelper::describe(Fields& fields) {
   done.describe(fields, {.rect = "doneBtn"});
   REQUIRED_FIELDS(list, buttonsImage, objectsImage, myParent, myPanel);
   OPERATIONS(SetObject, SetObj, CompleteActivity);
+}
+
+void Car11PaintHelper::check() const {
+  const int buttons = buttonsImage.count();
+  const auto lacks = [buttons](const CarBodyArray& set) {
+    return set.CarsBodySprites.count() < buttons || set.buttonsSprites.count() < buttons;
+  };
+  if (objectsImage.count() < buttons || std::ranges::any_of(list, lacks)) {
+    throw std::invalid_argument("every button needs a part in objectsImage, and both its pictures in each colour");
+  }
 }
 
 void Car11PaintHelper::start() {

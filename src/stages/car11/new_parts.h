@@ -72,6 +72,7 @@ class Car11PaintHelper : public NewPartChoice {
   void CompleteActivity() { closePanel(*myPanel); }
 
   void describe(Fields& fields) override;
+  void check() const override;
   void onEnable() override {}
   void start() override;
 
