@@ -7,7 +7,8 @@ namespace {
 using EngineWork = ToolTest;
 
 const std::string kBank = R"yaml(
-- {node: Bank, Car11Handler: {bonnetLockSound: "@.", wrechSound: "@."}, AudioSource: {clip: parts/clank, loop: true}}
+- {node: Bank, Car11Handler: {bonnetLockSound: "@.", wrechSound: "@.", bonnetCloseSound: "@Shut"}, AudioSource: {clip: parts/clank, loop: true}}
+- {node: Shut, AudioSource: {clip: parts/snap}}
 )yaml";
 
 std::string scan(const std::string& firstText) {
@@ -101,8 +102,10 @@ TEST_F(EngineWork, TheBonnetLocksJustBeforeItIsShutAndTheViewDrawsBack) {
   EXPECT_FALSE(shown("Bay"));
   EXPECT_TRUE(shown("Finger"));
   EXPECT_EQ(node("Car").scale().x, 2.5f);
+  events(platform::Sink::Sound);
   autoplay(0.8);
   EXPECT_FALSE(find<AudioSource>("Bank").isPlaying());
+  find<Button>("Close").onClick();  // A second press changes nothing.
   wait(0.2);
   EXPECT_TRUE(find<AudioSource>("Bank").isPlaying());
   EXPECT_TRUE(shown("Close"));
@@ -110,6 +113,7 @@ TEST_F(EngineWork, TheBonnetLocksJustBeforeItIsShutAndTheViewDrawsBack) {
   EXPECT_TRUE(shown("Brush"));
   EXPECT_FALSE(shown("Close"));
   EXPECT_EQ(node("Car").scale().x, 1);
+  EXPECT_THAT(events(platform::Sink::Sound), testing::ElementsAre("parts/snap", "parts/clank"));
 }
 
 std::string sparkPlugs() {
