@@ -1,3 +1,4 @@
+#include "stages/zoom_base.h"
 #include "tests/support/workshop_fixture.h"
 
 namespace Orlvane::Quillmote {
@@ -6,9 +7,9 @@ namespace {
 class Transitions : public WorkshopTest {
  protected:
   /// The view begins zoomed in, as an earlier stage may leave it.
-  void openStage(const std::string& component) {
+  void openStage(const std::string& component, bool withCar = true) {
     restartWorkshop();
-    openWorkshop(R"yaml(
+    loadWorkshop(R"yaml(
 override:
   Managers:
     Car12HandlerHelper: {fullCar: "@Before", carInterior: "@After"}
@@ -18,6 +19,9 @@ override:
   Activity0:
     children: [{node: Before}, {node: After, active: false}, {node: Hose, active: false}, {node: Stage, )yaml" +
                  component + "}]");
+    if (!withCar) level().car = nullptr;
+    level().StartGame();
+    frames(2);
   }
 };
 
@@ -50,6 +54,38 @@ TEST_F(Transitions, TheToolComesOutWhenTheViewHasChanged) {
     for (const char* moved : {"Background", "Car"}) {
       EXPECT_FLOAT_EQ(node(moved).scale().x, stage.scale);
       EXPECT_FLOAT_EQ(node(moved).anchored().x, stage.x);
+    }
+  }
+}
+
+TEST_F(Transitions, EachZoomOfTheBaseCallsBackAsItEnds) {
+  const struct {
+    const char* name;
+    std::function<Tween(Car16ScaleParent&, Callback)> start;
+    float scale, x;
+  } zooms[] = {
+      {"own", [](Car16ScaleParent& stage, Callback done) { return stage.ScaleCar(std::move(done)); }, 2, 40},
+      {"given", [](Car16ScaleParent& stage, Callback done) { return stage.SetCarRuntime(Vec2(-60, 0), 1.5f, done); },
+       1.5f, -60},
+      {"out", [](Car16ScaleParent& stage, Callback done) { return stage.ResetCar(std::move(done)); }, 1, 0},
+  };
+  for (const auto& zoom : zooms) {
+    for (const bool withCar : {true, false}) {
+      SCOPED_TRACE(fmt::format("{} zoom, {}", zoom.name, withCar ? "with the car" : "without a car"));
+      openStage(R"(Car16ScaleParent: {scale: 2, pos: [40, 0]})", withCar);
+      auto& stage = find<Car16ScaleParent>("Activity0/Stage");
+      int calls = 0;
+      zoom.start(stage, [&calls] { ++calls; });
+      wait(0.95);
+      EXPECT_EQ(calls, 0);
+      wait(0.1);
+      EXPECT_EQ(calls, 1);
+      EXPECT_FLOAT_EQ(node("Background").scale().x, zoom.scale);
+      EXPECT_FLOAT_EQ(node("Background").anchored().x, zoom.x);
+      EXPECT_FLOAT_EQ(node("Car").scale().x, withCar ? zoom.scale : 3);
+      EXPECT_FLOAT_EQ(node("Car").anchored().x, withCar ? zoom.x : 0);
+      EXPECT_EQ(stage.scale, 2) << "a zoom to given values keeps the stage's own";
+      EXPECT_EQ(stage.pos, Vec2(40, 0));
     }
   }
 }
