@@ -76,7 +76,10 @@ TEST_F(Transitions, EachZoomOfTheBaseCallsBackAsItEnds) {
       auto& stage = find<Car16ScaleParent>("Activity0/Stage");
       int calls = 0;
       zoom.start(stage, [&calls] { ++calls; });
-      wait(0.95);
+      wait(0.5);
+      EXPECT_NEAR(node("Background").scale().x, (3 + zoom.scale) / 2, 0.02) << "at an even speed";
+      EXPECT_NEAR(node("Background").anchored().x, zoom.x / 2, 0.5);
+      wait(0.45);
       EXPECT_EQ(calls, 0);
       wait(0.1);
       EXPECT_EQ(calls, 1);
