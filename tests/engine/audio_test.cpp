@@ -29,17 +29,15 @@ class AudioTest : public EngineTest {
   std::vector<std::string> played;
 };
 
-TEST_F(AudioTest, AClipLastsItsLengthInRealTimeOverItsPitch) {
+TEST_F(AudioTest, AClipLastsItsLengthInRealTime) {
   gameClock().timeScale = 0;
-  for (const float pitch : {1.0f, 2.0f}) {
-    AudioSource& sound = source(fmt::format("{{clip: ui/level_done, pitch: {}}}", pitch));
-    EXPECT_FALSE(sound.isPlaying());
-    sound.play();
-    wait(sound.clip.seconds / pitch - 0.05);
-    EXPECT_TRUE(sound.isPlaying());
-    wait(0.1);
-    EXPECT_FALSE(sound.isPlaying());
-  }
+  AudioSource& sound = source("{clip: ui/level_done}");
+  EXPECT_FALSE(sound.isPlaying());
+  sound.play();
+  wait(sound.clip.seconds - 0.05);
+  EXPECT_TRUE(sound.isPlaying());
+  wait(0.1);
+  EXPECT_FALSE(sound.isPlaying());
 }
 
 TEST_F(AudioTest, OnlyALiveSourceSounds) {
@@ -98,7 +96,7 @@ class SpeakerTest : public AudioTest {
 };
 
 TEST_F(SpeakerTest, EffectsAndTunesAreHeardUnlessPausedFadedOrStopped) {
-  for (const std::string clip : {"tools/water", "tools/water, pitch: 1.5", "music/selection"}) {
+  for (const std::string clip : {"tools/water", "music/selection"}) {
     SCOPED_TRACE(clip);
     AudioSource& sound = source("{loop: true, playOnEnable: true, clip: " + clip + "}");
     EXPECT_GT(loudness(), 500);

@@ -1,7 +1,6 @@
 #include "engine/audio/audio_source.h"
 
 #include <limits>
-#include <stdexcept>
 
 #include "engine/scene/fields.h"
 #include "engine/time/clock.h"
@@ -11,19 +10,15 @@ namespace engine {
 REGISTER_COMPONENT(AudioSource);
 
 void AudioSource::describe(Fields& fields) {
-  FIELDS(clip, volume, loop, pitch, playOnEnable);
+  FIELDS(clip, volume, loop, playOnEnable);
   OPERATIONS(play, stop);
-}
-
-void AudioSource::check() const {
-  if (pitch < 0.25f || pitch > 4) throw std::runtime_error("pitch must be from 0.25 to 4");
 }
 
 void AudioSource::play() {
   stop();
   if (!live() || !clip) return;
-  endsAt_ = loop ? std::numeric_limits<double>::infinity() : gameClock().realTime + clip.seconds / pitch;
-  voice_ = audio().speaker->play(clip, {volume, pitch, loop});
+  endsAt_ = loop ? std::numeric_limits<double>::infinity() : gameClock().realTime + clip.seconds;
+  voice_ = audio().speaker->play(clip, {volume, loop});
   if (audio().onPlay) audio().onPlay(clip);
 }
 

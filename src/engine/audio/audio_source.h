@@ -16,7 +16,6 @@ class AudioSource : public Component {
   float volume = 1;
   Clip clip;
   bool loop = false;
-  float pitch = 1;
   bool playOnEnable = false;
 
   /// Plays from the start, also if it was playing.
@@ -27,7 +26,6 @@ class AudioSource : public Component {
   Tween fadeTo(float target, float seconds);
 
   void describe(Fields& fields) override;
-  void check() const override;
   void onEnable() override;
   void lateUpdate() override;
   void onDisable() override { stop(); }

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <map>
 #include <set>
-#include <vector>
 
 #include "engine/audio/speaker.h"
 #include "engine/base/log.h"
@@ -28,26 +27,6 @@ using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 using Music = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
-
-/// The mixer has no pitch of its own, so a clip is resampled.
-Chunk atPitch(const Mix_Chunk& original, float pitch) {
-  const auto* from = reinterpret_cast<const Frame*>(original.abuf);
-  const std::size_t last = original.alen / sizeof(Frame) - 1;
-  const auto count = static_cast<std::size_t>(static_cast<double>(last) / pitch) + 1;
-  auto* to = static_cast<Frame*>(SDL_malloc(count * sizeof(Frame)));
-  for (std::size_t i = 0; i < count; ++i) {
-    const double place = static_cast<double>(i) * pitch;
-    const std::size_t before = std::min(static_cast<std::size_t>(place), last);
-    const std::size_t after = std::min(before + 1, last);
-    for (std::size_t side = 0; side < 2; ++side) {
-      to[i][side] = static_cast<Sint16>(std::lerp(from[before][side], from[after][side], place - std::floor(place)));
-    }
-  }
-  Chunk chunk(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(to), static_cast<Uint32>(count * sizeof(Frame))),
-              Mix_FreeChunk);
-  chunk->allocated = 1;
-  return chunk;
-}
 
 /// A clip played from memory. Once it has ended, its channel may pass to another voice.
 class ChannelVoice final : public Voice {
@@ -101,7 +80,7 @@ class SdlSpeaker final : public Speaker {
 
   std::unique_ptr<Voice> play(const Clip& clip, Playback how) override {
     if (unreadable_.contains(clip.name)) return nullptr;
-    const bool streams = clip.seconds >= kStreamedFromSeconds && how.pitch == 1 && !streaming_;
+    const bool streams = clip.seconds >= kStreamedFromSeconds && !streaming_;
     return streams ? stream(clip, how) : playFromMemory(clip, how);
   }
 
@@ -122,7 +101,7 @@ class SdlSpeaker final : public Speaker {
   }
 
   std::unique_ptr<Voice> playFromMemory(const Clip& clip, Playback how) {
-    Mix_Chunk* chunk = decoded(clip, how.pitch);
+    Mix_Chunk* chunk = decoded(clip);
     if (!chunk) return giveUpOn(clip);
     const int channel = Mix_GroupAvailable(-1);
     if (channel < 0) return nullptr;
@@ -132,12 +111,11 @@ class SdlSpeaker final : public Speaker {
     return std::make_unique<ChannelVoice>(channel, holders_[static_cast<std::size_t>(channel)]);
   }
 
-  Mix_Chunk* decoded(const Clip& clip, float pitch) {
-    const std::pair key(clip.name, pitch);
-    if (const auto known = chunks_.find(key); known != chunks_.end()) return known->second.get();
+  Mix_Chunk* decoded(const Clip& clip) {
+    if (const auto known = chunks_.find(clip.name); known != chunks_.end()) return known->second.get();
     Chunk chunk(Mix_LoadWAV(clip.file.c_str()), Mix_FreeChunk);
     if (!chunk || chunk->alen < sizeof(Frame)) return nullptr;
-    return chunks_.emplace(key, pitch == 1 ? std::move(chunk) : atPitch(*chunk, pitch)).first->second.get();
+    return chunks_.emplace(clip.name, std::move(chunk)).first->second.get();
   }
 
   std::nullptr_t giveUpOn(const Clip& clip) {
@@ -146,7 +124,7 @@ class SdlSpeaker final : public Speaker {
     return nullptr;
   }
 
-  std::map<std::pair<std::string, float>, Chunk> chunks_;
+  std::map<std::string, Chunk> chunks_;
   std::array<const Voice*, kChannels> holders_{};
   Music music_{nullptr, Mix_FreeMusic};
   bool streaming_ = false;

@@ -17,7 +17,6 @@ class Voice {
 
 struct Playback {
   float volume = 1;
-  float pitch = 1;
   bool loop = false;
 };
 
