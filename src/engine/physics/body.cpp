@@ -2,7 +2,6 @@
 
 #include <box2d/box2d.h>
 
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -15,14 +14,15 @@ namespace engine {
 namespace {
 
 constexpr float kGravity = 9.81f;
+constexpr float kAngularDamping = 0.05f;
 
-/// Its mass is spread over its collider.
+/// Its mass of 1 is spread over its collider.
 float inertiaOf(const Body& body) {
   const Collider* collider = body.node().first<Collider>();
   const Shape shape = collider ? collider->shape() : Shape();
-  if (shape.girth() == 0) return body.mass;
+  if (shape.girth() == 0) return 1;
   const float ofBox = (glm::dot(shape.halfX, shape.halfX) + glm::dot(shape.halfY, shape.halfY)) / 3;
-  return body.mass * (shape.radius > 0 ? shape.radius * shape.radius / 2 : ofBox);
+  return shape.radius > 0 ? shape.radius * shape.radius / 2 : ofBox;
 }
 
 }  // namespace
@@ -53,26 +53,24 @@ class BodySimulation {
  private:
   /// The twin starts each step at the origin, so that where it ends up is how far the node moves.
   static void give(Body& body, b2Body& twin) {
-    const Vec2 force = std::exchange(body.force_, {});
     const float torque = std::exchange(body.torque_, 0.0f);
-    twin.SetType(body.frozen ? b2_staticBody : body.kinematic ? b2_kinematicBody : b2_dynamicBody);
+    twin.SetType(body.frozen ? b2_staticBody : b2_dynamicBody);
     if (body.frozen) return;
 
-    const b2MassData mass{body.mass, {0, 0}, inertiaOf(body)};
+    const b2MassData mass{1, {0, 0}, inertiaOf(body)};
     twin.SetMassData(&mass);
     twin.SetTransform({0, 0}, 0);
     twin.SetGravityScale(body.gravityScale);
     twin.SetLinearDamping(body.linearDamping);
-    twin.SetAngularDamping(body.angularDamping);
-    twin.SetLinearVelocity({body.velocity.x, body.velocity.y});
-    twin.SetAngularVelocity(glm::radians(body.angularVelocity));
-    twin.ApplyForceToCenter({force.x, force.y}, true);
+    twin.SetAngularDamping(kAngularDamping);
+    twin.SetLinearVelocity({body.velocity_.x, body.velocity_.y});
+    twin.SetAngularVelocity(glm::radians(body.angularVelocity_));
     twin.ApplyTorque(torque, true);
   }
 
   static void take(Body& body, const b2Body& twin) {
-    body.velocity = {twin.GetLinearVelocity().x, twin.GetLinearVelocity().y};
-    body.angularVelocity = glm::degrees(twin.GetAngularVelocity());
+    body.velocity_ = {twin.GetLinearVelocity().x, twin.GetLinearVelocity().y};
+    body.angularVelocity_ = glm::degrees(twin.GetAngularVelocity());
     if (body.frozen) return;
 
     Node& node = body.node();
@@ -87,16 +85,10 @@ class BodySimulation {
 
 REGISTER_COMPONENT(Body);
 
-void Body::describe(Fields& fields) {
-  FIELDS(mass, gravityScale, linearDamping, angularDamping, kinematic, frozen, velocity, angularVelocity);
-}
-
-void Body::check() const {
-  if (mass <= 0) throw std::invalid_argument("a body's mass must be above 0");
-}
+void Body::describe(Fields& fields) { FIELDS(gravityScale, linearDamping, frozen); }
 
 void Body::addImpulse(Vec2 impulse) {
-  if (!frozen && !kinematic) velocity += impulse / mass;
+  if (!frozen) velocity_ += impulse;
 }
 
 void Body::onEnable() { service<BodySimulation>().add(*this); }

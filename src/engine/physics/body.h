@@ -8,32 +8,25 @@ namespace engine {
 
 class Body : public Component {
  public:
-  float mass = 1;
   float gravityScale = 1;
   float linearDamping = 0;
-  float angularDamping = 0.05f;
-  /// Keeps its velocity, whatever acts on it.
-  bool kinematic = false;
   /// Held in position and rotation: it loses its velocity, and whatever is added to it.
   bool frozen = false;
-  Vec2 velocity;
-  /// Degrees a second, counterclockwise.
-  float angularVelocity = 0;
 
-  /// A force or a torque acts for the next fixed step; an impulse, at once.
-  void addForce(Vec2 force) { force_ += force; }
+  /// A torque acts for the next fixed step; an impulse, at once. Its mass is 1.
   void addTorque(float torque) { torque_ += torque; }
   void addImpulse(Vec2 impulse);
 
   void describe(Fields& fields) override;
-  void check() const override;
   void onEnable() override;
   void onDisable() override;
 
  private:
   friend class BodySimulation;
 
-  Vec2 force_;
+  Vec2 velocity_;
+  /// Degrees a second, counterclockwise.
+  float angularVelocity_ = 0;
   float torque_ = 0;
 };
 
