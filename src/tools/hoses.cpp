@@ -161,7 +161,7 @@ void RopeDrag::describe(Fields& fields) {
 
 void RopeDrag::SetupRopePhysics() {
   for (int i = 1; i < bones.count(); ++i) {
-    // A scene gives a bone its body beforehand to say how large it is.
+    // A scene gives a bone its body beforehand to pin it in place.
     Node& bone = *bones[i];
     Body3D& body = bone.first<Body3D>() ? *bone.first<Body3D>() : bone.add<Body3D>();
     body.mass = 0.5f;

@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 
 constexpr float kGravity = 9.81f;
+constexpr float kRadius = 0.3f;
 /// The camera's ray runs along z, from this far before the scene to as far behind it.
 constexpr float kRayReach = 100;
 
@@ -35,7 +36,6 @@ struct Twin {
 
   void give() {
     const float mass = body.kinematic ? 0 : body.mass;
-    ball.setUnscaledRadius(body.radius);
     btVector3 inertia;
     ball.calculateLocalInertia(mass, inertia);
     rigid.setMassProps(mass, inertia);
@@ -56,7 +56,7 @@ struct Twin {
   }
 
   Body3D& body;
-  btSphereShape ball{1};
+  btSphereShape ball{kRadius};
   btRigidBody rigid{1, nullptr, &ball};
 };
 
@@ -182,12 +182,10 @@ Space& space() {
 REGISTER_COMPONENT(Body3D);
 REGISTER_COMPONENT(SpringJoint);
 
-void Body3D::describe(Fields& fields) {
-  FIELDS(mass, radius, linearDamping, angularDamping, useGravity, kinematic, velocity);
-}
+void Body3D::describe(Fields& fields) { FIELDS(mass, linearDamping, angularDamping, useGravity, kinematic, velocity); }
 
 void Body3D::check() const {
-  if (mass <= 0 || radius <= 0) throw std::invalid_argument("a body's mass and radius must be above 0");
+  if (mass <= 0) throw std::invalid_argument("a body's mass must be above 0");
 }
 
 void Body3D::onEnable() { space().add(*this); }

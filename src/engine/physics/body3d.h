@@ -6,11 +6,10 @@
 
 namespace engine {
 
+/// A ball 0.3 world units in radius.
 class Body3D : public Component {
  public:
   float mass = 1;
-  /// In world units.
-  float radius = 0.3f;
   float linearDamping = 0;
   float angularDamping = 0.05f;
   bool useGravity = true;
