@@ -203,18 +203,18 @@ TEST_F(SkeletonTest, LayersTracksAndFadesAsOneFigure) {
 using TweenAnimationTest = EngineTest;
 
 TEST_F(TweenAnimationTest, WaitsForItsIdAndSurvivesBeingKilled) {
-  load("\n- {node: a, TweenAnimation: {kind: Move, to: [100, 0], ease: Linear, id: slide, autoPlay: false}}");
+  load("\n- {node: a, TweenAnimation: {kind: Scale, to: 3, ease: Linear, id: swell, autoPlay: false}}");
   wait(1);
-  EXPECT_EQ(node("a").anchored().x, 0);
-  playTweens("slide");
+  EXPECT_EQ(node("a").scale().x, 1);
+  playTweens("swell");
   wait(0.5);
   find<TweenAnimation>().pause();
   wait(1);
-  EXPECT_NEAR(node("a").anchored().x, 50, 2);
+  EXPECT_NEAR(node("a").scale().x, 2, 0.04);
   killTweens();
   find<TweenAnimation>().play();
   wait(1.1);
-  EXPECT_EQ(node("a").anchored().x, 100);
+  EXPECT_EQ(node("a").scale().x, 3);
 }
 
 }  // namespace

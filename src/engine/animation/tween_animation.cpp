@@ -1,6 +1,5 @@
 #include "engine/animation/tween_animation.h"
 
-#include "engine/render/drawable.h"
 #include "engine/scene/fields.h"
 
 namespace engine {
@@ -9,12 +8,8 @@ REGISTER_COMPONENT(TweenAnimation);
 
 void TweenAnimation::describe(Fields& fields) {
   REQUIRED_FIELDS(kind, to);
-  FIELDS(id, duration, delay, ease, loops, loopType, vibrato, autoPlay, onComplete);
+  FIELDS(id, duration, ease, loops, loopType, vibrato, autoPlay);
   OPERATIONS(play, pause);
-}
-
-void TweenAnimation::check() const {
-  if (kind == Kind::Fade && !get<Drawable>()) throw std::invalid_argument("there is nothing on this node to fade");
 }
 
 void TweenAnimation::wake() {
@@ -24,22 +19,16 @@ void TweenAnimation::wake() {
 
 void TweenAnimation::play() {
   if (tween_.active()) return tween_.play();
-  tween_ = makeTween().id(id).delay(delay).loops(loops, loopType).then(this, [this] { onComplete(); });
+  tween_ = makeTween().id(id).loops(loops, loopType);
   if (ease) tween_.ease(*ease);
 }
 
 Tween TweenAnimation::makeTween() const {
   switch (kind) {
-    case Kind::Move:
-      return node().slideTo(to, duration);
     case Kind::Scale:
       return node().scaleTo(to, duration);
     case Kind::Rotate:
       return node().turnTo(to.z, duration, Turn::AsGiven);
-    case Kind::Fade:
-      return get<Drawable>()->fadeTo(to.x, duration);
-    case Kind::Punch:
-      return node().punchScale(to, duration, vibrato);
     case Kind::Shake:
       break;
   }

@@ -10,28 +10,25 @@ namespace engine {
 
 class TweenAnimation : public Component {
  public:
-  enum class Kind { Move, Scale, Rotate, Fade, Punch, Shake };
+  enum class Kind { Scale, Rotate, Shake };
 
-  Kind kind = Kind::Move;
+  Kind kind = Kind::Scale;
   std::string id;
-  /// The anchored position, scale or alpha to reach, the degrees to turn to about z, or the strength of the jolt.
+  /// The scale to reach, the degrees to turn to about z, or the strength of the shake.
   Vec3 to{0};
   float duration = 1;
-  float delay = 0;
   std::optional<Ease> ease;
   /// -1 is for ever.
   int loops = 1;
   Loop loopType = Loop::Restart;
   int vibrato = 10;
   bool autoPlay = true;
-  Event onComplete;
 
   /// Goes on from where it was paused, or starts afresh if it has ended or been killed.
   void play();
   void pause() { tween_.pause(); }
 
   void describe(Fields& fields) override;
-  void check() const override;
   void wake() override;
 
  private:
@@ -40,6 +37,6 @@ class TweenAnimation : public Component {
   Tween tween_;
 };
 
-constexpr std::string_view namesOf(TweenAnimation::Kind) { return "Move Scale Rotate Fade Punch Shake"; }
+constexpr std::string_view namesOf(TweenAnimation::Kind) { return "Scale Rotate Shake"; }
 
 }  // namespace engine
