@@ -54,8 +54,6 @@ float eased(Ease ease, float t) {
       return 1 - inBack(rest);
     case Ease::OutBounce:
       return outBounce(t);
-    case Ease::OutElastic:
-      return 1 - std::exp2(-10 * t) * std::cos(t * kPi * 20 / 3);
   }
   return t;
 }

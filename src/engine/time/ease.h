@@ -17,13 +17,11 @@ enum class Ease {
   OutQuint,
   InBack,
   OutBack,
-  OutBounce,
-  OutElastic
+  OutBounce
 };
 
 constexpr std::string_view namesOf(Ease) {
-  return "Linear InSine OutSine InOutSine InQuad OutQuad InOutQuad InCubic OutCubic OutQuint InBack OutBack OutBounce "
-         "OutElastic";
+  return "Linear InSine OutSine InOutSine InQuad OutQuad InOutQuad InCubic OutCubic OutQuint InBack OutBack OutBounce";
 }
 
 /// How far along a motion is at time `t`: exactly 0 up to time 0, and exactly 1 from time 1.
