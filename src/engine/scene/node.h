@@ -169,7 +169,6 @@ class Node final : public Object {
   Tween scaleTo(Vec3 scale, float seconds);
   Tween scaleTo(float uniform, float seconds) { return scaleTo(Vec3(uniform), seconds); }
   Tween scaleX(float x, float seconds);
-  Tween scaleY(float y, float seconds);
   Tween turnTo(Vec3 degrees, float seconds, Turn way = Turn::Shortest);
   Tween turnTo(float zDegrees, float seconds, Turn way = Turn::Shortest) {
     return turnTo({0, 0, zDegrees}, seconds, way);

@@ -109,8 +109,6 @@ Tween Node::scaleTo(Vec3 scale, float seconds) { return startTween(scaleProperty
 
 Tween Node::scaleX(float x, float seconds) { return startTween(scaleProperty(kX), straightTo(Vec3(x)), seconds); }
 
-Tween Node::scaleY(float y, float seconds) { return startTween(scaleProperty(kY), straightTo(Vec3(y)), seconds); }
-
 Tween Node::turnTo(Vec3 degrees, float seconds, Turn way) {
   const auto course = [degrees, way](Vec4 from, float t) {
     for (int axis = 0; axis < 3; ++axis) {
