@@ -60,10 +60,9 @@ struct NodeProperty {
 namespace {
 
 using enum NodeProperty::Of;
-constexpr NodeProperty kNodeProperties[] = {
-    {"x", Anchored},      {"y", Anchored, 1},   {"at", Anchored, 0, 2}, {"scale", Scale, 0, 2}, {"scaleX", Scale},
-    {"scaleY", Scale, 1}, {"angle", Angles, 2}, {"angleX", Angles},     {"angleY", Angles, 1},  {"size", Size, 0, 2},
-    {"width", Size},      {"height", Size, 1},  {"active", Active}};
+constexpr NodeProperty kNodeProperties[] = {{"x", Anchored},        {"y", Anchored, 1},   {"at", Anchored, 0, 2},
+                                            {"scale", Scale, 0, 2}, {"scaleY", Scale, 1}, {"angle", Angles, 2},
+                                            {"height", Size, 1},    {"active", Active}};
 
 template <class... Cases>
 struct Overloaded : Cases... {
