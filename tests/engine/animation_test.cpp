@@ -104,12 +104,11 @@ TEST_F(AnimatorTest, AnEventThatSwitchesItOffEndsTheState) {
   EXPECT_EQ(cues(), 0);
 }
 
-TEST_F(AnimatorTest, GoesOnToTheNextStateAtItsOwnPace) {
+TEST_F(AnimatorTest, GoesOnToTheNextStateInRealTime) {
   gameClock().timeScale = 0;
   animator().realTime = true;
-  animator().speed = 2;
   animator().play("Hop");
-  wait(0.25);
+  wait(0.55);
   EXPECT_TRUE(animator().isPlaying("In"));
   EXPECT_EQ(animator().length("In"), 2);
   EXPECT_FALSE(animator().length("Fly"));

@@ -10,7 +10,7 @@ REGISTER_COMPONENT(Animator);
 void Animator::describe(Fields& fields) {
   REQUIRED_FIELDS(states);
   fields.add("default", defaultState);
-  FIELDS(speed, realTime);
+  FIELDS(realTime);
   OPERATIONS(play, resetPose);
 }
 
@@ -57,7 +57,7 @@ void Animator::enter(const std::string& state) {
 }
 
 void Animator::animate() {
-  const bool ended = playhead_.advance(speed * (realTime ? gameClock().realDelta : frameTime()));
+  const bool ended = playhead_.advance(realTime ? gameClock().realDelta : frameTime());
   if (ended && !playhead_.animation()->next.empty()) enter(playhead_.animation()->next);
 }
 

@@ -17,7 +17,6 @@ class Animator : public Component {
   Animations states;
   /// `default` in a scene. Without one, nothing moves until a state is played.
   std::string defaultState;
-  float speed = 1;
   /// Whether it ignores the time scale.
   bool realTime = false;
 
