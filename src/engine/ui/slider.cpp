@@ -12,20 +12,16 @@ namespace engine {
 REGISTER_COMPONENT(Slider);
 
 void Slider::describe(Fields& fields) {
-  FIELDS(minValue, maxValue, wholeNumbers, handle, fill, onValueChanged, onDragStart, onDragEnd);
-  fields.add("value", value_);
+  FIELDS(maxValue, wholeNumbers, handle, fill, onValueChanged, onDragStart, onDragEnd);
 }
 
 void Slider::check() const {
-  if (minValue >= maxValue) throw std::invalid_argument("a Slider's minValue must be below its maxValue");
+  if (maxValue <= 0) throw std::invalid_argument("a Slider's maxValue must be above 0");
 }
 
-void Slider::wake() {
-  value_ = allowed(value_);
-  showValue();
-}
+void Slider::wake() { showValue(); }
 
-float Slider::allowed(float value) const { return limit(wholeNumbers ? std::round(value) : value, minValue, maxValue); }
+float Slider::allowed(float value) const { return limit(wholeNumbers ? std::round(value) : value, 0, maxValue); }
 
 void Slider::setValue(float value) {
   value = allowed(value);
@@ -48,7 +44,7 @@ void Slider::onPointerUp(const PointerEvent&) {
 void Slider::follow(const PointerEvent& event) {
   const Rect track = node().rect();
   const std::optional<Vec2> local = node().toLocal(event.seenBy(node()));
-  if (local && track.size().x > 0) setValue(lerp(minValue, maxValue, (local->x - track.min.x) / track.size().x));
+  if (local && track.size().x > 0) setValue(lerp(0.0f, maxValue, (local->x - track.min.x) / track.size().x));
 }
 
 void Slider::showValue() const {

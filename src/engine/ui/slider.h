@@ -10,7 +10,7 @@ class Image;
 
 class Slider : public Component, public PointerHandler {
  public:
-  float minValue = 0;
+  /// The range runs from 0 to this.
   float maxValue = 1;
   bool wholeNumbers = false;
   /// A child, which is moved along the track.
@@ -37,7 +37,7 @@ class Slider : public Component, public PointerHandler {
 
  private:
   float allowed(float value) const;
-  float shareOf(float value) const { return (value - minValue) / (maxValue - minValue); }
+  float shareOf(float value) const { return value / maxValue; }
   void follow(const PointerEvent& event);
   void showValue() const;
 
