@@ -11,7 +11,7 @@ void Animator::describe(Fields& fields) {
   REQUIRED_FIELDS(states);
   fields.add("default", defaultState);
   FIELDS(realTime);
-  OPERATIONS(play, resetPose);
+  OPERATIONS(play);
 }
 
 void Animator::check() const {

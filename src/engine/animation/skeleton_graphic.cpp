@@ -15,7 +15,6 @@ void SkeletonGraphic::Attachment::describe(Fields& fields) { REQUIRED_FIELDS(slo
 void SkeletonGraphic::describe(Fields& fields) {
   Drawable::describe(fields);
   FIELDS(animations, startingAnimation, attachments, timeScale, onComplete);
-  OPERATIONS(play, attach);
 }
 
 void SkeletonGraphic::check() const {

@@ -9,7 +9,6 @@ REGISTER_COMPONENT(TweenAnimation);
 void TweenAnimation::describe(Fields& fields) {
   REQUIRED_FIELDS(kind, to);
   FIELDS(id, duration, ease, loops, loopType, vibrato, autoPlay);
-  OPERATIONS(play, pause);
 }
 
 void TweenAnimation::wake() {

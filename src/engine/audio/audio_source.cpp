@@ -11,7 +11,7 @@ REGISTER_COMPONENT(AudioSource);
 
 void AudioSource::describe(Fields& fields) {
   FIELDS(clip, volume, loop, playOnEnable);
-  OPERATIONS(play, stop);
+  OPERATIONS(play);
 }
 
 void AudioSource::play() {

@@ -27,7 +27,7 @@ void ParticleSystem::describe(Fields& fields) {
   Drawable::describe(fields);
   FIELDS(sprites, playOnEnable, loop, duration, rate, burst, startColor, colors, life, speed, size, spin, direction,
          spread, area, gravity, drag, flutter, sizeOverLife, alphaOverLife, alignToVelocity, local, zoom);
-  OPERATIONS(play, stop, clear);
+  OPERATIONS(play);
 }
 
 void ParticleSystem::check() const {

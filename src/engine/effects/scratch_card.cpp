@@ -37,10 +37,7 @@ std::vector<std::uint8_t> stretched(const std::vector<std::uint8_t>& mask, const
 
 REGISTER_COMPONENT(ScratchCard);
 
-void ScratchCard::describe(Fields& fields) {
-  FIELDS(sprite, pen, mode, brushRadius, brushSoftness, brushOpacity);
-  OPERATIONS(fill, clear, startRestoring);
-}
+void ScratchCard::describe(Fields& fields) { FIELDS(sprite, pen, mode, brushRadius, brushSoftness, brushOpacity); }
 
 void ScratchCard::check() const {
   if (brushRadius <= 0) throw std::invalid_argument("a brush's radius must be above 0");

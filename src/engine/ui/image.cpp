@@ -27,7 +27,6 @@ REGISTER_COMPONENT(Image);
 void Image::describe(Fields& fields) {
   Drawable::describe(fields);
   FIELDS(sprite, fillAmount, fillFrom, preserveAspect);
-  OPERATIONS(setNativeSize);
 }
 
 void Image::wake() {
