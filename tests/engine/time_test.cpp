@@ -123,10 +123,9 @@ TEST_F(Time, LoopsRestartSwingBackOrAddUp) {
 }
 
 TEST_F(Time, ASequencePlaysItsStepsInTurnAndTakesThemAlongWhenKilled) {
-  const Tween steps =
-      sequence().append(a().slideX(10, 1)).join(a().scaleTo(2, 1)).append(a().slideX(30, 1).ease(Ease::Linear));
+  const Tween steps = sequence().append(a().slideX(10, 1)).append(a().slideX(30, 1).ease(Ease::Linear));
   wait(1.5);
-  EXPECT_EQ(a().scale(), Vec3(2));
+  EXPECT_NEAR(a().anchored().x, 20, 0.01);
   steps.kill();
   wait(1);
   EXPECT_NEAR(a().anchored().x, 20, 0.01);

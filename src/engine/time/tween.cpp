@@ -109,11 +109,11 @@ void advanceTo(TweenState& tween, double time) {
   }
 }
 
-void addStep(TweenState& sequence, const std::shared_ptr<TweenState>& step, double begins) {
+void addStep(TweenState& sequence, const std::shared_ptr<TweenState>& step) {
   if (!step) return;
   step->inSequence = true;
-  sequence.steps.push_back({begins, step});
-  sequence.seconds = std::max(sequence.seconds, static_cast<float>(begins + step->end()));
+  sequence.steps.push_back({sequence.seconds, step});
+  sequence.seconds = static_cast<float>(sequence.seconds + step->end());
 }
 
 template <class Change>
@@ -160,13 +160,7 @@ Tween Tween::then(Ref<Object> owner, Callback callback) const {
 }
 
 Tween Tween::append(const Tween& step) const {
-  return with([&](TweenState& sequence) { addStep(sequence, step.state_.lock(), sequence.seconds); });
-}
-
-Tween Tween::join(const Tween& step) const {
-  return with([&](TweenState& sequence) {
-    addStep(sequence, step.state_.lock(), sequence.steps.empty() ? 0 : sequence.steps.back().begins);
-  });
+  return with([&](TweenState& sequence) { addStep(sequence, step.state_.lock()); });
 }
 
 bool Tween::active() const {
@@ -222,10 +216,6 @@ void killTweens(const Object& target) {
   for (const auto& tween : allTweens()) {
     if (tween->property.target.get() == &target) tween->kill();
   }
-}
-
-void killTweens(std::string_view id) {
-  changeTweens(id, [](TweenState& tween) { tween.kill(); });
 }
 
 void playTweens(std::string_view id) {

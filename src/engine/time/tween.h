@@ -41,8 +41,6 @@ class Tween {
 
   /// On a sequence: plays `step` after everything in it so far.
   Tween append(const Tween& step) const;
-  /// On a sequence: plays `step` along with the step appended last.
-  Tween join(const Tween& step) const;
 
   /// Made, and neither completed nor killed.
   bool active() const;
@@ -88,7 +86,6 @@ Tween realSeconds(float seconds);
 /// Kills every tween and delayed call.
 void killTweens();
 void killTweens(const Object& target);
-void killTweens(std::string_view id);
 void playTweens(std::string_view id);
 void pauseTweens(std::string_view id);
 
