@@ -61,10 +61,6 @@ void ParticleSystem::stop() {
   for (const Ref<ParticleSystem>& system : node().getAllBelow<ParticleSystem>()) system->playing_ = false;
 }
 
-void ParticleSystem::clear() {
-  for (const Ref<ParticleSystem>& system : node().getAllBelow<ParticleSystem>()) system->particles_.clear();
-}
-
 void ParticleSystem::animate() {
   const float seconds = frameTime();
   for (Particle& particle : particles_) move(particle, seconds);

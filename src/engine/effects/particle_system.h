@@ -52,13 +52,12 @@ class ParticleSystem : public Drawable {
   /// Multiplies every length.
   float zoom = 1;
 
-  // These three also reach the systems on the nodes below.
+  // Both also reach the systems on the nodes below.
 
   /// Starts a round, unless it is looping already or its node is off.
   void play();
   /// Stops emitting. Living particles go on to their end.
   void stop();
-  void clear();
 
   /// From play() until stop(), or until its last particle has gone.
   bool isPlaying() const { return playing_; }
