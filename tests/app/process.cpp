@@ -24,14 +24,15 @@ bool eventually(const std::function<bool()>& holds) {
   return true;
 }
 
-Process::Process(std::vector<std::string> command, std::filesystem::path output) : output_(std::move(output)) {
+Process::Process(std::vector<std::string> command, std::filesystem::path output, const std::filesystem::path& input)
+    : output_(std::move(output)) {
   std::vector<char*> arguments;
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&files, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
   const int error = posix_spawnp(&id_, arguments[0], &files, nullptr, arguments.data(), environ);
@@ -43,7 +44,7 @@ Process::~Process() {
   terminate();
   status();
   if (ending_) return;
-  kill(id_, SIGKILL);
+  ::kill(id_, SIGKILL);
   waitpid(id_, nullptr, 0);
 }
 
@@ -57,7 +58,11 @@ std::optional<int> Process::status() {
 }
 
 void Process::terminate() const {
-  if (!ending_) kill(id_, SIGTERM);
+  if (!ending_) ::kill(id_, SIGTERM);
+}
+
+void Process::kill() const {
+  if (!ending_) ::kill(id_, SIGKILL);
 }
 
 std::string Process::output() const {

@@ -16,14 +16,17 @@ bool eventually(const std::function<bool()>& holds);
 /// A program that a test started. It is ended, if need be, when this goes.
 class Process {
  public:
-  /// All that it prints goes to the file `output`.
-  Process(std::vector<std::string> command, std::filesystem::path output);
+  /// All that it prints goes to the file `output`. It reads from the file `input`, which may be a pipe.
+  Process(std::vector<std::string> command, std::filesystem::path output,
+          const std::filesystem::path& input = "/dev/null");
   Process(const Process&) = delete;
   ~Process();
 
   /// Waits for its exit status. Nothing if it crashed or goes on.
   std::optional<int> status();
   void terminate() const;
+  /// Ends it as the system would, with no chance to save anything.
+  void kill() const;
   std::string output() const;
 
  private:
