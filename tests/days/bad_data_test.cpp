@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <filesystem>
+#include <functional>
 
 #include "core/level_handler.h"
 #include "tests/days/day_fixture.h"
@@ -27,6 +29,11 @@ class BadData : public DayFixture {
   void playTheOfferedDay(int day) {
     restart("Splash");
     ASSERT_TRUE(playOnTo("MainSelection"));
+    playOn(day);
+  }
+
+  /// From the selection through the day.
+  void playOn(int day) {
     ASSERT_TRUE(playOnTo(sceneOfDay(day)));
     ASSERT_TRUE(playOnTo("MainSelection"));
     EXPECT_THAT(takeLog(log::Level::Error), testing::IsEmpty());
@@ -70,6 +77,27 @@ TEST_P(OddStore, StillPlaysTheOfferedDay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, OddStore, testing::ValuesIn(kOdd), [](const auto& info) { return info.param.name; });
+
+TEST_F(BadData, ADamagedSavedGameIsOneMessageAndAFreshStart) {
+  const std::pair<const char*, std::function<std::string(const std::string&)>> damages[] = {
+      {"truncated", [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); }},
+      {"garbled", [](const std::string& bytes) { return std::string(bytes.size(), '?'); }},
+  };
+  for (const auto& [damage, damaged] : damages) {
+    SCOPED_TRACE(damage);
+    leave({{keys::SelectedDay, 3}, {keys::Coins, 90}});
+    game.reset();
+    for (const auto& file : std::filesystem::recursive_directory_iterator(options.data)) {
+      if (file.is_regular_file()) folder.write(file.path(), damaged(folder.read(file.path())));
+    }
+    restart("Splash");
+    ASSERT_TRUE(playOnTo("MainSelection"));
+    const std::vector<std::string> errors = takeLog(log::Level::Error);
+    EXPECT_THAT(errors, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::HasSubstr("damaged"))));
+    playOn(1);
+    EXPECT_THAT(events(platform::Sink::Toast), testing::ElementsAre(testing::HasSubstr("damaged")));
+  }
+}
 
 TEST_F(BadData, CoinsStayAtTheTopWhenPaidThere) {
   leave({{keys::Coins, INT_MAX - 1}});
