@@ -2,6 +2,7 @@
 
 #include "engine/content/library.h"
 #include "engine/render/renderer.h"
+#include "platform/paths.h"
 #include "tests/support/engine_fixture.h"
 
 namespace engine {
@@ -104,6 +105,22 @@ TEST_F(Drawing, AnImageCanKeepItsShape) {
   show("{node: icon, size: [600, 200], Image: {preserveAspect: true}}");
   find<Image>().sprite = stripes({kRed, kGreen});
   expectSpots({{-105, 0, kBlack}, {-95, 95, kRed}, {95, -95, kGreen}});
+}
+
+TEST_F(Drawing, APictureThatCannotBeReadIsOneErrorAndLeavesAGap) {
+  const auto art = platform::builtBakedDir() / "art";
+  std::filesystem::path some;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(art)) {
+    if (file.path().extension() == ".png") some = file.path();
+  }
+  for (const auto& [file, trouble] : {std::pair{art / "gone.png", "gone.png"}, std::pair{some, "wrong size"}}) {
+    SCOPED_TRACE(trouble);
+    show("{node: under, size: 400, Image: {color: '#0000ff'}}, {node: gone, size: 200, Image: {}}");
+    find<Image>("gone").sprite = {.texture = std::make_shared<Texture>(file, 3, 5), .size = Vec2(3, 5)};
+    expectSpots({{0, 0, kBlue}, {150, 150, kBlue}});
+    renderer().draw();
+    EXPECT_THAT(takeLog(log::Level::Error), testing::ElementsAre(testing::HasSubstr(trouble)));
+  }
 }
 
 TEST_F(Drawing, MasksClipToTheirTurnedRectangles) {
