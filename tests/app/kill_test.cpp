@@ -36,10 +36,11 @@ class Session {
     if (write(input_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return {};
     std::string answer;
     const bool answered = eventually([&] {
-      std::istringstream lines(game_.output());
+      const std::string said = game_.output();
       int seen = 0;
-      for (std::string each; std::getline(lines, each);) {
-        if (each.starts_with('{') && ++seen > answers_) answer = each;
+      // Only whole lines: the last may still be being written.
+      for (std::size_t begin = 0, end = 0; (end = said.find('\n', begin)) != std::string::npos; begin = end + 1) {
+        if (said[begin] == '{' && ++seen > answers_) answer = said.substr(begin, end - begin);
       }
       return !answer.empty();
     });

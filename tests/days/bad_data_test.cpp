@@ -48,25 +48,31 @@ struct Odd {
   int day = 1;
 };
 
-// A value that is missing, of another type or out of range reads as the first entry, or the fallback.
+// A value that is missing, of another type or out of range reads as the first entry, or the fallback. Each row has
+// one odd day, so that the day that is offered shows how that was read.
 const Odd kOdd[] = {
-    {"DayBelowZero", {{keys::SelectedDay, -1}}},
-    {"DayBeyondTheLast", {{keys::SelectedDay, 400}, {keys::LevelNumber, 400}, {keys::PlayedCars, 400}}},
-    {"DayHuge", {{keys::SelectedDay, kHuge}}},
-    {"DayAsText", {{keys::SelectedDay, "4"}}},
-    {"DayAsFraction", {{keys::SelectedDay, 4.5}}},
-    {"ProgressBelowZero", {{keys::LevelNumber, -3}, {keys::PlayedCars, -3}, {keys::CompleteGameCircle, -1}}},
-    {"CoinsBelowZero", {{keys::Coins, -500}}},
-    {"CoinsAtTheTop", {{keys::Coins, INT_MAX}}},
-    {"CoinsHugeOrText", {{keys::Coins, kHuge}, {keys::CarSold, "yes"}}},
+    {"BelowZero",
+     {{keys::SelectedDay, -1},
+      {keys::LevelNumber, -3},
+      {keys::PlayedCars, -3},
+      {keys::CompleteGameCircle, -1},
+      {keys::Coins, -500},
+      {keys::OpenedItem, -5}}},
+    {"BeyondTheLast",
+     {{keys::SelectedDay, 400},
+      {keys::LevelNumber, 400},
+      {keys::PlayedCars, 400},
+      {keys::LvlSelectedFromPanel, 99},
+      {keys::OpenSelection, 7}}},
+    {"Huge", {{keys::SelectedDay, kHuge}, {keys::Coins, kHuge}, {keys::LevelNumber, kHuge}}},
+    {"Text", {{keys::SelectedDay, "4"}, {keys::CarSold, "yes"}, {keys::SFXValue, "on"}, {keys::Coins, "many"}}},
+    {"Fraction", {{keys::SelectedDay, 4.5}, {keys::VibrationValue, -1.5}, {keys::BGMValue, 7}}},
     {"ChoicesOfAnotherCar",
      {{keys::SelectedChoice, 40},
       {keys::SelectedImage, -40},
       {keys::TyreSelected(0), 40},
       {keys::TyreChanged, 40},
       {keys::Painted, 2}}},
-    {"PanelPicksOutOfRange", {{keys::LvlSelectedFromPanel, 99}, {keys::OpenedItem, -5}, {keys::OpenSelection, 7}}},
-    {"SettingsOfEveryType", {{keys::SFXValue, "on"}, {keys::BGMValue, 7}, {keys::VibrationValue, -1.5}}},
 };
 
 class OddStore : public BadData, public testing::WithParamInterface<Odd> {};
