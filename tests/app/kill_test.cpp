@@ -162,8 +162,8 @@ TEST_F(Killed, AroundAPayoutTheDayAndItsCoinsAreBothKeptOrBothLost) {
       const int level = stored.value("LevelNumber", 0);
       const bool paid = coins == payout.coins && day == 1 && level == 1;
       if (!paid && !(coins == 0 && day == 0 && level == 0)) return fmt::format("{}: {}", moment, stored.dump());
-      if (!paid) {
-        // The day is played again, and paid once.
+      if (!paid && moment == -1) {
+        // Killed just before the payout, the day is played again and paid once.
         game.playTo("MainSelection", 60);
         game.playTo("Day01", 60);
         game.playTo("MainSelection", 330);

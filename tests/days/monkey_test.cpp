@@ -181,7 +181,7 @@ TEST_P(Monkey, CannotStopTheDayNorBePaidTwice) {
   ASSERT_EQ(days.size(), 2u) << "the stored day changed " << days.size() - 1 << " times";
   EXPECT_EQ(days[1].value, day);
   const auto payout = std::ranges::find(coins, days[1].frame, &Change::frame);
-  ASSERT_NE(payout, coins.end()) << "the coins were not stored in the frame of the payout";
+  ASSERT_TRUE(payout != coins.end()) << "the coins were not stored in the frame of the payout";
   EXPECT_TRUE(payout->workDone);
   const int paid = payout->value - std::prev(payout)->value;
   EXPECT_GT(paid, 0);
