@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/game_play_manager.h"
 #include "core/level_handler.h"
 #include "tests/days/day_fixture.h"
 
@@ -35,9 +36,12 @@ class BadData : public DayFixture {
   /// From the selection through the day.
   void playOn(int day) {
     ASSERT_TRUE(playOnTo(sceneOfDay(day)));
+    const int lastDay = gamePlay().prices.count();
     ASSERT_TRUE(playOnTo("MainSelection"));
     EXPECT_THAT(takeLog(log::Level::Error), testing::IsEmpty());
-    EXPECT_EQ(store().getInt(keys::SelectedDay), day);
+    // After the last day the selection offers the first again.
+    const testing::Matcher<int> next = day == lastDay ? testing::Matcher<int>(testing::AnyOf(day, 0)) : day;
+    EXPECT_THAT(store().getInt(keys::SelectedDay), next);
   }
 };
 
