@@ -21,6 +21,8 @@ struct Change {
   int value;
   /// The level's work was done, and only the payout was left.
   bool workDone;
+  /// The last activity was open. A few tools end the level from there without reporting it.
+  bool atTheLast;
 };
 
 class Monkey : public DayFixture, public testing::WithParamInterface<int> {
@@ -28,10 +30,10 @@ class Monkey : public DayFixture, public testing::WithParamInterface<int> {
   void runFrame() override {
     DayFixture::runFrame();
     ++frame_;
-    // A few tools end the level from the last activity without reporting it.
-    const bool workDone = LevelHandler::instance && (level().finished() || level().currentIndex >= lastActivity());
-    note(coins, keys::Coins, workDone);
-    note(days, keys::SelectedDay, workDone);
+    const bool inLevel = static_cast<bool>(LevelHandler::instance);
+    const Change now{frame_, 0, inLevel && level().finished(), inLevel && level().currentIndex >= lastActivity()};
+    note(coins, keys::Coins, now);
+    note(days, keys::SelectedDay, now);
   }
 
   /// One random gesture, a pause of the app, or a tap on a button of the top bar.
@@ -123,9 +125,9 @@ class Monkey : public DayFixture, public testing::WithParamInterface<int> {
   long frame_ = 0;
 
  private:
-  void note(std::vector<Change>& changes, const char* key, bool workDone) {
-    const int value = store().getInt(key);
-    if (changes.empty() || changes.back().value != value) changes.push_back({frame_, value, workDone});
+  static void note(std::vector<Change>& changes, const char* key, Change now) {
+    now.value = store().getInt(key);
+    if (changes.empty() || changes.back().value != now.value) changes.push_back(now);
   }
 };
 
@@ -188,7 +190,7 @@ TEST_P(Monkey, CannotStopTheDayNorBePaidTwice) {
   EXPECT_EQ(days[1].value, day);
   const auto payout = std::ranges::find(coins, days[1].frame, &Change::frame);
   ASSERT_TRUE(payout != coins.end()) << "the coins were not stored in the frame of the payout";
-  EXPECT_TRUE(payout->workDone);
+  EXPECT_TRUE(payout->workDone || payout->atTheLast);
   for (const Change& other : coins) {
     if (other.frame > days[1].frame) ADD_FAILURE() << "coins changed again after the payout, to " << other.value;
     if (&other != &*payout && other.workDone && &other != &coins.front()) {
