@@ -1,5 +1,8 @@
 #include "tools/carried_part.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "tools/snap.h"
 
 namespace Orlvane::Quillmote {
@@ -18,6 +21,16 @@ void CarriedPart::onPointerDown(const PointerEvent& press) {
   if (placed_) return;
   drag.begin(press);
   pulseTargets(outlines());
+}
+
+void CarriedPart::onDrag(const PointerEvent& event) {
+  constexpr float kRefusedTop = 0.9f;
+  Rect limits = screenLimitsFor(node());
+  const Rect view = wholeScreen();
+  const float quarterHeight = node().size().y * node().worldScale().y / 4;
+  const float highest = std::lerp(view.min.y, view.max.y, kRefusedTop) + quarterHeight;
+  limits.max.y = std::max(limits.min.y, std::min(limits.max.y, highest));
+  drag.follow(event, limits);
 }
 
 void CarriedPart::onPointerUp(const PointerEvent&) {

@@ -20,7 +20,8 @@ class CarriedPart : public Component, public PointerHandler {
   void onEnable() override;
   void update() override { idleHint.update(drag.active()); }
   void onPointerDown(const PointerEvent& press) override;
-  void onDrag(const PointerEvent& event) override { drag.follow(event, screenLimitsFor(node())); }
+  /// Within the screen, and low enough that a part of it stays below the top tenth, where a press is refused.
+  void onDrag(const PointerEvent& event) override;
   void onPointerUp(const PointerEvent&) override;
 
  protected:
