@@ -27,8 +27,8 @@ void CarriedPart::onDrag(const PointerEvent& event) {
   constexpr float kRefusedTop = 0.9f;
   Rect limits = screenLimitsFor(node());
   const Rect view = wholeScreen();
-  const float quarterHeight = node().size().y * node().worldScale().y / 4;
-  const float highest = std::lerp(view.min.y, view.max.y, kRefusedTop) + quarterHeight;
+  const float above = node().worldRect().max.y - node().position().y;
+  const float highest = std::lerp(view.min.y, view.max.y, kRefusedTop) - above;
   limits.max.y = std::max(limits.min.y, std::min(limits.max.y, highest));
   drag.follow(event, limits);
 }

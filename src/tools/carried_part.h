@@ -20,7 +20,7 @@ class CarriedPart : public Component, public PointerHandler {
   void onEnable() override;
   void update() override { idleHint.update(drag.active()); }
   void onPointerDown(const PointerEvent& press) override;
-  /// Within the screen, and low enough that a part of it stays below the top tenth, where a press is refused.
+  /// Within the screen, and below its top tenth, where a press is refused, so that it can always be taken again.
   void onDrag(const PointerEvent& event) override;
   void onPointerUp(const PointerEvent&) override;
 

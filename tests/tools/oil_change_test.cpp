@@ -42,10 +42,11 @@ TEST_F(OilChange, TheCanDroppedAtTheTopCanBeTakenAgain) {
   node("Can").show();
   drag(node("Can").position(), Vec2(0, screen().view().max.y));
   const Rect dropped = node("Can").worldRect();
-  // Below the top tenth of the screen, where a press is refused.
-  const Vec2 below(dropped.centre().x, dropped.min.y + 0.05f);
-  ASSERT_LT(screen().toPixels(below).y / static_cast<float>(screen().height), 0.9f);
-  drag(below, Vec2(0, 0));
+  // All of it below the top tenth of the screen, where a press is refused.
+  const Vec2 top(dropped.centre().x, dropped.max.y);
+  ASSERT_LE(screen().toPixels(top).y / static_cast<float>(screen().height), 0.9f + 1e-4f);
+  const Vec2 middle(dropped.centre());
+  drag(middle, Vec2(0, 0));
   EXPECT_LT(node("Can").position().y, 0.5f);
 }
 
