@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <future>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -101,7 +102,7 @@ class Session {
     return {command, folder / fmt::format("output{}", ++started_), commands_};
   }
 
-  inline static int started_ = 0;
+  inline static std::atomic<int> started_ = 0;
   fs::path commands_;
   int input_ = -1;
   Process game_;
@@ -155,6 +156,7 @@ TEST_F(Killed, AroundAPayoutTheDayAndItsCoinsAreBothKeptOrBothLost) {
         game.playTo("Day01", 60);
         game.ask(fmt::format("autoplay {}", payout.after + moment / 60.0));
         game.kill();
+        if (!game.complaints().empty()) return fmt::format("{}, before the kill: {}", moment, game.complaints());
       }
       Session game(place);
       const Json stored = game.store();
@@ -204,6 +206,7 @@ TEST_F(Killed, APurchaseThatWasConfirmedIsKept) {
         if (moment > 0) game.ask("release");
         if (moment > 1) game.ask(fmt::format("wait {}", (moment - 1) / 60.0));
         game.kill();
+        if (!game.complaints().empty()) return fmt::format("{}, before the kill: {}", moment, game.complaints());
       }
       Session game(place);
       game.playTo("MainSelection", 60);
