@@ -243,5 +243,25 @@ TEST_F(Drawing, WhatIsUnseenCostsNothingAndNeighboursShareACall) {
   EXPECT_EQ(renderer().drawCalls(), 2);
 }
 
+TEST_F(Drawing, APictureJoinsAnEarlierCallOnlyWhereNothingBetweenIsUnderIt) {
+  // A picture as the bake leaves it: a white square, 80 pixels across.
+  const auto file = std::filesystem::path(testing::TempDir()) / "square.png";
+  writePng(Bitmap(80, 80, kWhite), file, true);
+  const Sprite square{.texture = std::make_shared<Texture>(file, 80, 80), .size = Vec2(80)};
+  // Each square is shown at another size, from another of the picture's smaller copies.
+  show(R"({node: left, at: [-300, 0], size: 80, Image: {color: "#ff0000"}},
+    {node: cover, at: [-300, 200], size: 100, Image: {color: "#0000ff"}},
+    {node: away, at: [300, 0], size: 20, Image: {color: "#00ff00"}},
+    {node: over, at: [-300, 200], size: 40, Image: {color: "#ff0000"}})");
+  for (const char* name : {"left", "away", "over"}) find<Image>(name).sprite = square;
+  expectSpots({{-300, 0, kRed}, {300, 0, kGreen}, {312, 0, kBlack}, {-300, 200, kRed}, {-275, 200, kBlue}});
+  // The far square joins the first; the one on the cover must come after the cover.
+  EXPECT_EQ(renderer().drawCalls(), 3);
+
+  node("cover").setPosition({-3, -2, 0});
+  renderer().draw();
+  EXPECT_EQ(renderer().drawCalls(), 2);
+}
+
 }  // namespace
 }  // namespace engine

@@ -87,7 +87,7 @@ void FramePainter::composite(const Group& group) {
   shape.clipTo(Polygon(Matrix(1), box));
   append(shape, &level, stencil.effect == Stencil::Keeps ? Blend::Keep : Blend::Erase);
 
-  meshFor(depth - 1, layers_[depth - 1].get(), Blend::Over).add(Polygon(Matrix(1), box, uv));
+  meshFor(depth - 1, layers_[depth - 1].get(), Blend::Over, box).add(Polygon(Matrix(1), box, uv));
 }
 
 void FramePainter::quad(Texture* texture, const Matrix& toWorld, const Rect& area, const Rect& uv, Color color) {
@@ -148,7 +148,7 @@ void FramePainter::emit(Polygon& polygon, const UploadedTexture::Level* level, B
     if (!group.clearingBatch) {
       // How much to clear is known only when the group ends.
       group.clearingBatch = batches_.size();
-      batches_.push_back({depth, nullptr, Blend::Replace});
+      batches_.push_back({depth, nullptr, Blend::Replace, {}, true});
       group.drawn = bounds;
     }
     group.drawn = group.drawn.including(bounds.min).including(bounds.max);
@@ -162,18 +162,44 @@ void FramePainter::emit(Polygon& polygon, const UploadedTexture::Level* level, B
 
 void FramePainter::append(Polygon& polygon, const UploadedTexture::Level* level, Blend blend) {
   if (level) {
-    for (Vertex& corner : polygon.corners) corner.uv *= level->uvScale;
+    for (Vertex& corner : polygon.corners) corner.uv = level->toTexture(corner.uv);
   }
-  meshFor(groups_.size(), level ? level->texture.get() : nullptr, blend).add(polygon);
+  meshFor(groups_.size(), level ? level->texture.get() : nullptr, blend, polygon.bounds()).add(polygon);
 }
 
-Mesh& FramePainter::meshFor(std::size_t depth, SDL_Texture* texture, Blend blend) {
-  const Batch* last = batches_.empty() ? nullptr : &batches_.back();
-  // A batch that is still empty is being kept for clearing a layer.
-  if (!last || last->mesh.indices.empty() || last->depth != depth || last->texture != texture || last->blend != blend) {
-    batches_.push_back({depth, texture, blend});
+FramePainter::Footprint FramePainter::Footprint::of(const Rect& bounds) {
+  // A pixel is drawn where its centre lies in the shape.
+  return {glm::ivec2(glm::ceil(bounds.min - 0.5f)), glm::ivec2(glm::floor(bounds.max - 0.5f))};
+}
+
+bool FramePainter::blocks(const Batch& batch, const Footprint& shape) const {
+  if (batch.clearing || !batch.extent.meets(shape)) return batch.clearing;
+  return std::ranges::any_of(batch.shapes, [&](const Footprint& drawn) { return drawn.meets(shape); });
+}
+
+Mesh& FramePainter::meshFor(std::size_t depth, SDL_Texture* texture, Blend blend, const Rect& bounds) {
+  // What touches no pixel of the batches after it may join an earlier batch of its kind, since the order of draws
+  // matters only where they meet. The search stays on one target, and looks only so far back.
+  constexpr std::size_t kLookBack = 48;
+  const Footprint shape = Footprint::of(bounds);
+  Batch* joined = nullptr;
+  for (std::size_t back = 0; back < std::min(kLookBack, batches_.size()); ++back) {
+    Batch& batch = batches_[batches_.size() - 1 - back];
+    if (batch.depth != depth) break;
+    if (!batch.clearing && batch.texture == texture && batch.blend == blend) {
+      joined = &batch;
+      break;
+    }
+    if (blocks(batch, shape)) break;
   }
-  return batches_.back().mesh;
+  if (!joined) {
+    batches_.push_back({depth, texture, blend});
+    joined = &batches_.back();
+    joined->extent = shape;
+  }
+  joined->shapes.push_back(shape);
+  joined->extent.include(shape);
+  return joined->mesh;
 }
 
 int FramePainter::submit(SDL_Texture* target) {

@@ -4,7 +4,9 @@
 // stencil then thins out before it is laid over what was there.
 #pragma once
 
+#include <glm/vector_relational.hpp>
 #include "engine/render/draw_order.h"
+
 #include "engine/render/uploaded_texture.h"
 
 namespace engine {
@@ -25,12 +27,30 @@ class FramePainter final : public Painter {
   float pixelsPerUnit() const override { return -toPixels_[1].y; }
 
  private:
+  /// The pixels whose centres a shape may cover, from `first` up to and including `last`.
+  struct Footprint {
+    glm::ivec2 first{0}, last{-1};
+
+    static Footprint of(const Rect& bounds);
+    bool meets(const Footprint& other) const {
+      return glm::all(glm::lessThanEqual(first, other.last)) && glm::all(glm::lessThanEqual(other.first, last));
+    }
+    void include(const Footprint& other) {
+      first = glm::min(first, other.first);
+      last = glm::max(last, other.last);
+    }
+  };
   struct Batch {
     /// 0 for the frame itself, and one more for each stencil.
     std::size_t depth;
     SDL_Texture* texture;
     Blend blend;
     Mesh mesh;
+    /// Nothing later may be drawn before it: it clears a layer, and learns how much only when the layer ends.
+    bool clearing = false;
+    /// Of each shape in it, and of them all.
+    std::vector<Footprint> shapes;
+    Footprint extent;
   };
   /// A stencil in force. Its layer is begun only when something is drawn under it.
   struct Group {
@@ -49,7 +69,8 @@ class FramePainter final : public Painter {
   bool inSight(const Rect& bounds) const;
   void emit(Polygon& polygon, const UploadedTexture::Level* level, Blend blend);
   void append(Polygon& polygon, const UploadedTexture::Level* level, Blend blend);
-  Mesh& meshFor(std::size_t depth, SDL_Texture* texture, Blend blend);
+  Mesh& meshFor(std::size_t depth, SDL_Texture* texture, Blend blend, const Rect& bounds);
+  bool blocks(const Batch& batch, const Footprint& shape) const;
 
   std::shared_ptr<Gpu> gpu_;
   Rect frame_;

@@ -47,6 +47,16 @@ Rect inkOf(const Bitmap& bitmap) {
   return ink;
 }
 
+/// With a rim of one pixel, copied from its edge, so that a level among others on a texture is sampled as if alone.
+Bitmap rimmed(const Bitmap& source) {
+  Bitmap result(source.width + 2, source.height + 2);
+  for (int y = 0; y < result.height; ++y) {
+    const int from = std::clamp(y - 1, 0, source.height - 1);
+    for (int x = 0; x < result.width; ++x) result.at(x, y) = source.at(std::clamp(x - 1, 0, source.width - 1), from);
+  }
+  return result;
+}
+
 }  // namespace
 
 const UploadedTexture& UploadedTexture::of(Texture& texture, const std::shared_ptr<Gpu>& gpu) {
@@ -67,6 +77,19 @@ void UploadedTexture::create(const Texture& texture, const std::shared_ptr<Gpu>&
   const Rect ink = texture.editable() ? Rect{Vec2(0), size} : inkOf(*bitmap);
   opaque_ = !texture.editable() && std::ranges::all_of(bitmap->pixels, [](Pixel pixel) { return pixel.a == 255; });
 
+  if (!texture.editable() && std::max(size.x, size.y) <= kLargestPacked) {
+    createPacked(*bitmap, gpu);
+    int step = 1;
+    for (Level& level : levels_) {
+      const float blur = 1.5f * static_cast<float>(step);
+      level.inked = {(ink.min - blur) / Vec2(size), (ink.max + blur) / Vec2(size)};
+      step *= 2;
+    }
+    texture.dropPixels();
+    gpu_ = gpu;
+    return;
+  }
+
   int step = 1;
   for (Level& level : levels_) {
     const PixelSize levelSize = (size + step - 1) / step;
@@ -79,6 +102,35 @@ void UploadedTexture::create(const Texture& texture, const std::shared_ptr<Gpu>&
   upload(*bitmap, {0, 0, size.x, size.y}, *gpu);
   texture.dropPixels();
   gpu_ = gpu;
+}
+
+void UploadedTexture::createPacked(const Bitmap& bitmap, const std::shared_ptr<Gpu>& gpu) {
+  // The first level on the left, and the others down a column on its right, each in its rim.
+  std::array<Bitmap, kLevels> pictures;
+  pictures[0] = premultiplied(bitmap, {0, 0, bitmap.width, bitmap.height});
+  for (std::size_t index = 1; index < kLevels; ++index) pictures[index] = halved(pictures[index - 1]);
+  std::array<PixelSize, kLevels> corners;
+  corners[0] = PixelSize(1);
+  PixelSize extent = PixelSize(bitmap.width, bitmap.height) + 2;
+  int column = 0;
+  for (std::size_t index = 1; index < kLevels; ++index) {
+    corners[index] = {bitmap.width + 3, column + 1};
+    column += pictures[index].height + 2;
+    extent = glm::max(extent, PixelSize(bitmap.width + 2 + pictures[index].width + 2, column));
+  }
+
+  const GpuTexture shared = gpu->makeTexture(extent);
+  const Vec2 size(bitmap.width, bitmap.height);
+  float step = 1;
+  for (std::size_t index = 0; index < kLevels; ++index) {
+    const Bitmap& picture = pictures[index];
+    gpu->upload(shared.get(), corners[index] - 1, rimmed(picture));
+    const Vec2 levelSize(picture.width, picture.height);
+    levels_[index].texture = shared;
+    levels_[index].uvScale = size / (levelSize * step);
+    levels_[index].place = {Vec2(corners[index]) / Vec2(extent), (Vec2(corners[index]) + levelSize) / Vec2(extent)};
+    step *= 2;
+  }
 }
 
 void UploadedTexture::upload(const Bitmap& bitmap, PixelBox box, Gpu& gpu) const {

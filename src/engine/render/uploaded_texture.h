@@ -9,13 +9,19 @@ namespace engine {
 
 class UploadedTexture {
  public:
-  /// Each level is half as large as the one before.
+  /// Each level is half as large as the one before. A small picture keeps all its levels on one texture, so that
+  /// drawing it at several sizes takes one draw call.
   struct Level {
     GpuTexture texture;
     /// Odd sizes are rounded up when halved, so the picture may end a little before the level does.
     Vec2 uvScale;
     /// The part of the picture outside which this level draws nothing.
     Rect inked;
+    /// Where the level lies on its texture, in fractions of the texture.
+    Rect place{Vec2(0), Vec2(1)};
+
+    /// From the picture's texture coordinates to the texture's.
+    Vec2 toTexture(Vec2 uv) const { return place.at(glm::clamp(uv * uvScale, Vec2(0), Vec2(1))); }
   };
 
   /// The card's copy of `texture`, brought up to date.
@@ -27,9 +33,12 @@ class UploadedTexture {
 
  private:
   static constexpr int kLevels = 4;
+  /// Pictures no larger than this on either side have their levels side by side.
+  static constexpr int kLargestPacked = 1024;
 
   void create(const Texture& texture, const std::shared_ptr<Gpu>& gpu);
   void upload(const Bitmap& bitmap, PixelBox box, Gpu& gpu) const;
+  void createPacked(const Bitmap& bitmap, const std::shared_ptr<Gpu>& gpu);
 
   std::weak_ptr<Gpu> gpu_;
   std::array<Level, kLevels> levels_;
