@@ -1,5 +1,9 @@
 #include "engine/run.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/services.h"
@@ -20,8 +24,23 @@ Store& store() { return service<Store>(); }
 
 Run::ServicesGuard::~ServicesGuard() { endRun(); }
 
+namespace {
+
+/// A decoded picture takes megabytes, and is let go once it is on the graphics card. The C library's allocator would
+/// raise its threshold for mapping such buffers on their own the first time one is freed, and from then on keep them
+/// in its heaps, where the memory stays with the game long after the scene that needed it. A fixed threshold gives
+/// each one back when it goes.
+void keepLargeBuffersApart() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
+}  // namespace
+
 Run::Run(const Settings& settings) {
   log::setEnabled(true);
+  keepLargeBuffersApart();
   provide(std::make_shared<Screen>(settings.screen));
   provide(std::make_shared<Random>(settings.seed));
   provide(std::make_shared<LoadingPolicy>(settings.loading));
