@@ -240,6 +240,8 @@ int main(int argc, char** argv) {
   const Clock::time_point started = Clock::now();
   app::Options options;
   options.screen = engine::Screen{720, 1280};
+  // It draws every frame, so pictures are decoded as a scene loads, as in the game.
+  options.draw = true;
   int rounds = 2;
   double sponge = 120;
   const std::vector<std::string> words(argv + 1, argv + argc);

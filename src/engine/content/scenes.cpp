@@ -35,6 +35,20 @@ void findPictures(const Blueprint& node, Library& library, std::vector<Sprite>& 
   for (const Blueprint& child : node.children) findPictures(child, library, found);
 }
 
+/// Decodes the pictures on a few threads, which a large scene's load is mostly waiting for.
+void decodeAll(const std::vector<Sprite>& pictures) {
+  constexpr std::size_t kThreads = 3;
+  const auto decodeShare = [&pictures](std::size_t first) {
+    for (std::size_t index = first; index < pictures.size(); index += kThreads) pictures[index].texture->prefetch();
+  };
+  std::vector<std::future<void>> others;
+  for (std::size_t first = 1; first < std::min(kThreads, pictures.size()); ++first) {
+    others.push_back(std::async(std::launch::async, decodeShare, first));
+  }
+  decodeShare(0);
+  for (std::future<void>& other : others) other.get();
+}
+
 /// A load on a worker thread.
 class Job {
  public:
@@ -42,7 +56,7 @@ class Job {
     result_ = std::async(std::launch::async, [source, &library = library(), policy = service<LoadingPolicy>()] {
       Prepared prepared{expand(source(library), library), {}};
       if (policy.prefetchPictures) findPictures(prepared.blueprint, library, prepared.pictures);
-      for (const Sprite& picture : prepared.pictures) picture.texture->prefetch();
+      decodeAll(prepared.pictures);
       return prepared;
     });
   }
