@@ -1,6 +1,6 @@
-// Plays every day with the automatic player, drawing each frame off screen, and measures what it costs. Each day is
-// played `--rounds` times in order, from the main selection to its payout and back; then a sponge is held on the first
-// day's car for `--sponge` seconds while its splashes pile up.
+// Plays every day, or those given with `--day`, with the automatic player, drawing each frame off screen, and measures
+// what it costs. Each day is played `--rounds` times in order, from the main selection to its payout and back; then a
+// sponge is held on the first day's car for `--sponge` seconds while its splashes pile up.
 //
 // Prints one line of JSON for each day of each round, one for the sponge, and one for the whole run. Times are wall
 // times in milliseconds; "update" is everything of a frame but the drawing, "frame" is the whole of it, until the
@@ -69,7 +69,7 @@ double quantile(std::vector<double> samples, double share) {
 }
 
 struct Samples {
-  std::vector<double> update, frame;
+  std::vector<double> update, frame, pixels;
   int mostDrawCalls = 0;
 
   Json summary() const {
@@ -78,7 +78,8 @@ struct Samples {
             {"update_p99_ms", quantile(update, 0.99)},
             {"frame_ms", quantile(frame, 0.5)},
             {"frame_p99_ms", quantile(frame, 0.99)},
-            {"draw_calls", mostDrawCalls}};
+            {"draw_calls", mostDrawCalls},
+            {"megapixels", quantile(pixels, 0.5) / 1e6}};
   }
 };
 
@@ -116,10 +117,10 @@ class Bench {
  public:
   Bench(const app::Options& options, Clock::time_point started) : started_(started), game_(options) {}
 
-  void run(int rounds, double spongeSeconds) {
+  void run(int rounds, std::vector<int> days, double spongeSeconds) {
     frame();
     if (!playUntil("MainSelection", kToMenu)) throw std::runtime_error("the game never reached the main selection");
-    const std::vector<int> days = daysWithScenes();
+    if (days.empty()) days = daysWithScenes();
     for (int round = 1; round <= rounds; ++round) {
       for (const int day : days) playDay(round, day);
     }
@@ -144,6 +145,7 @@ class Bench {
       recording_->update.push_back(update);
       recording_->frame.push_back(whole);
       recording_->mostDrawCalls = std::max(recording_->mostDrawCalls, engine::renderer().drawCalls());
+      recording_->pixels.push_back(engine::renderer().pixelsDrawn());
     }
   }
 
@@ -174,6 +176,7 @@ class Bench {
     Json line{{"round", round}, {"day", day}, {"finished", finished}, {"load_ms", load}};
     line.update(samples.summary());
     line["memory_mb"] = residentMegabytes();
+    line["peak_mb"] = peakMegabytes();
     print(line);
   }
 
@@ -243,24 +246,27 @@ int main(int argc, char** argv) {
   // It draws every frame, so pictures are decoded as a scene loads, as in the game.
   options.draw = true;
   int rounds = 2;
+  std::vector<int> days;
   double sponge = 120;
   const std::vector<std::string> words(argv + 1, argv + argc);
   for (size_t i = 0; i < words.size(); ++i) {
     const bool hasValue = i + 1 < words.size();
     if (words[i] == "--rounds" && hasValue) {
       rounds = std::stoi(words[++i]);
+    } else if (words[i] == "--day" && hasValue) {
+      days.push_back(std::stoi(words[++i]));
     } else if (words[i] == "--sponge" && hasValue) {
       sponge = std::stod(words[++i]);
     } else if (words[i] == "--screen" && hasValue &&
                std::sscanf(words[i + 1].c_str(), "%dx%d", &options.screen->width, &options.screen->height) == 2) {
       ++i;
     } else {
-      std::cerr << "Usage: bench [--rounds N] [--sponge SECONDS] [--screen WxH]\n";
+      std::cerr << "Usage: bench [--rounds N] [--day N]... [--sponge SECONDS] [--screen WxH]\n";
       return 2;
     }
   }
   try {
-    Bench(options, started).run(rounds, sponge);
+    Bench(options, started).run(rounds, days, sponge);
   } catch (const std::exception& what) {
     std::cerr << "bench: " << what.what() << "\n";
     return 1;

@@ -2,8 +2,8 @@
 // uses. It draws two full-screen layers, one 1400x700 picture at half size and 300 turned sprites 48 pixels across,
 // then reads one pixel back so that the drawing has really finished.
 //
-// Prints one line of JSON: the first frame's time since the start, the median and 99th percentile of a frame, and the
-// peak memory.
+// Prints one line of JSON: the first frame's time since the start, the median and 99th percentile of a frame, the
+// pixels that a frame's draws cover, and the peak memory.
 #include <SDL.h>
 #include <sys/resource.h>
 
@@ -101,8 +101,11 @@ int main(int argc, char** argv) {
 
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::printf("{\"first_frame_ms\": %.3f, \"frame_ms\": %.4f, \"frame_p99_ms\": %.4f, \"peak_mb\": %.1f}\n", firstFrame,
-              median, p99, static_cast<double>(usage.ru_maxrss) / 1024.0);
+  const double megapixels = (2.0 * width * height + 700.0 * 350 + kSprites * kSpriteSize * kSpriteSize) / 1e6;
+  std::printf(
+      "{\"first_frame_ms\": %.3f, \"frame_ms\": %.4f, \"frame_p99_ms\": %.4f, \"megapixels\": %.3f, \"peak_mb\": "
+      "%.1f}\n",
+      firstFrame, median, p99, megapixels, static_cast<double>(usage.ru_maxrss) / 1024.0);
 
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);

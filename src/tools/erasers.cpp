@@ -113,7 +113,6 @@ Routine EraseSpriteTexture::SplashEffect(SpriteData data, Vec2 localPosition) {
 }
 
 void EraseSpriteTexture::ScheduleOptimizedPaintJob(const SpriteData& data, int startX, int startY, float scale) const {
-  constexpr int kBatch = 32;
   const Bitmap& brush = *brushPixels;
   const Bitmap& target = *data.pixels;
   const PixelBox box{startX, startY, startX + scaled(brush.width - 1, scale) + 1,
@@ -132,9 +131,18 @@ void EraseSpriteTexture::ScheduleOptimizedPaintJob(const SpriteData& data, int s
                              .brushPixels = brush,
                              .outputPixels = data.maskedSprite->edit(box),
                              .scale = scale};
-  // The items of a shrunk brush share pixels, so they go in one batch.
-  const int items = brush.width * brush.height;
-  parallelFor(items, scale < 1 ? items : kBatch, [&job](int index) { job.Execute(index); });
+  // The items of a shrunk brush share pixels, so the threads take the stamp a target row at a time, each row with
+  // all the brush rows that land on it, in their order: the pixels come out as if done one after another.
+  const int stampRows = scaled(brush.height - 1, scale) + 1;
+  parallelFor(stampRows, 1, [&](int stampRow) {
+    const int guess = static_cast<int>(static_cast<float>(stampRow) / scale);
+    for (int row = std::max(guess - 1, 0); row < brush.height; ++row) {
+      const int landsOn = scaled(row, scale);
+      if (landsOn > stampRow) break;
+      if (landsOn < stampRow) continue;
+      for (int index = row * brush.width; index < (row + 1) * brush.width; ++index) job.Execute(index);
+    }
+  });
 }
 
 void SpriteEraser::describe(Fields& fields) {

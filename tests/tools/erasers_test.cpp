@@ -81,6 +81,35 @@ TEST_F(Erasers, AStillToolWaitsForItsSplashToEnd) {
   EXPECT_LT(at(99, 99).a, 31);
 }
 
+TEST_F(Erasers, AShrunkBrushComesOutAsIfStampedPixelByPixel) {
+  EraseSpriteTexture& eraser = addSplasher();
+  Bitmap brush(23, 17);
+  for (int y = 0; y < brush.height; ++y) {
+    for (int x = 0; x < brush.width; ++x) brush.at(x, y) = {255, 255, 255, static_cast<std::uint8_t>(10 * x + 2 * y)};
+  }
+  eraser.brushTexture.texture = std::make_shared<Texture>(brush);
+  eraser.minScale = eraser.maxScale = 0.37f;
+  node("tool").hide();
+  node("tool").show();
+  EraseSpriteTexture::isDragging = true;
+  frames(1);
+
+  // The splash's first stamp, done in order on one thread where the splash put its corner.
+  const Bitmap& painted = *shown().pixels();
+  int left = 200, bottom = 200;
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      if (painted.at(x, y) != kMud) left = std::min(left, x), bottom = std::min(bottom, y);
+    }
+  }
+  Bitmap expected = *mud.texture->pixels();
+  const Bitmap under(brush.width, brush.height, kMud);
+  const PaintParallelJob job{200, 200, left, bottom, brush.width, brush.height, {}, under, brush, expected, 0.37f};
+  for (int index = 0; index < brush.width * brush.height; ++index) job.Execute(index);
+  EXPECT_EQ(changed(), 9 * 6);
+  EXPECT_EQ(painted.pixels, expected.pixels);
+}
+
 TEST_F(Erasers, ASplashIsCutAtTheEdgeAndEndsWithItsComponent) {
   EraseSpriteTexture& eraser = addSplasher();
   EraseSpriteTexture::isDragging = true;

@@ -202,15 +202,17 @@ Mesh& FramePainter::meshFor(std::size_t depth, SDL_Texture* texture, Blend blend
   return joined->mesh;
 }
 
-int FramePainter::submit(SDL_Texture* target) {
+FramePainter::Cost FramePainter::submit(SDL_Texture* target) {
   leaveGroupsFrom(0);
   gpu_->setTarget(target);
+  Cost cost{static_cast<int>(batches_.size()), covered_ ? 0 : frame_.size().x * frame_.size().y};
   if (!covered_) gpu_->clear();
   for (const Batch& batch : batches_) {
     gpu_->setTarget(batch.depth == 0 ? target : layers_[batch.depth - 1].get());
     gpu_->draw(batch.texture, batch.blend, batch.mesh);
+    cost.pixels += batch.mesh.area();
   }
-  return static_cast<int>(batches_.size());
+  return cost;
 }
 
 }  // namespace engine

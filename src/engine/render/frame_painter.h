@@ -18,8 +18,13 @@ class FramePainter final : public Painter {
 
   /// From back to front. `view` is the part of the item's world that fills the frame.
   void paint(const DrawItem& item, const Rect& view);
-  /// Draws it all into `target`, or with null into the output. Returns the number of draw calls.
-  int submit(SDL_Texture* target);
+  struct Cost {
+    int drawCalls = 0;
+    /// How many pixels the draws covered, counting a pixel once for each draw over it.
+    double pixels = 0;
+  };
+  /// Draws it all into `target`, or with null into the output.
+  Cost submit(SDL_Texture* target);
 
   void triangles(Texture* texture, const Matrix& toWorld, std::span<const Vertex> vertices,
                  std::span<const int> indices) override;

@@ -71,4 +71,15 @@ void Mesh::add(const Polygon& polygon) {
   for (int i = first + 2; i < std::ssize(vertices); ++i) indices.insert(indices.end(), {first, i - 1, i});
 }
 
+double Mesh::area() const {
+  double sum = 0;
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const Vec2 a = vertices[static_cast<std::size_t>(indices[i])].position;
+    const Vec2 b = vertices[static_cast<std::size_t>(indices[i + 1])].position;
+    const Vec2 c = vertices[static_cast<std::size_t>(indices[i + 2])].position;
+    sum += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2.0;
+  }
+  return sum;
+}
+
 }  // namespace engine

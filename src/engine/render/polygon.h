@@ -38,6 +38,8 @@ struct Mesh {
   std::vector<int> indices;
 
   void add(const Polygon& polygon);
+  /// Of all its triangles, in pixels.
+  double area() const;
 };
 
 }  // namespace engine

@@ -32,7 +32,9 @@ void Renderer::draw() {
   const Rect cameraView = screen().view(), overlayView{Vec2(0), screen().size()};
   FramePainter painter(gpu_, size, layers_);
   for (const DrawItem& item : drawOrder()) painter.paint(item, item.sorting.overlay ? overlayView : cameraView);
-  drawCalls_ = painter.submit(nullptr);
+  const FramePainter::Cost cost = painter.submit(nullptr);
+  drawCalls_ = cost.drawCalls;
+  pixelsDrawn_ = cost.pixels;
 }
 
 Bitmap Renderer::capture() {

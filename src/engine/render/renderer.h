@@ -31,6 +31,8 @@ class Renderer {
 
   /// How many the last frame took.
   int drawCalls() const { return drawCalls_; }
+  /// How many pixels the last frame's draws covered, counting a pixel once for each draw over it.
+  double pixelsDrawn() const { return pixelsDrawn_; }
   std::string graphicsName() { return gpu().name(); }
   int maxTextureSize() { return gpu().maxTextureSize(); }
 
@@ -41,6 +43,7 @@ class Renderer {
   PixelSize outputSize_{0};
   std::vector<GpuTexture> layers_;
   int drawCalls_ = 0;
+  double pixelsDrawn_ = 0;
 };
 
 Renderer& renderer();
