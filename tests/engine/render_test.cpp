@@ -164,6 +164,30 @@ TEST_F(Drawing, EditsShowAtEverySize) {
   expectSpots({{50, 50, kGreen}, {50, -50, kRed}, {-50, 50, kRed}, {10, 310, kGreen}, {10, 290, kRed}});
 }
 
+TEST_F(Drawing, ALargePictureIsDrawnOnlyAroundItsInkAndEditsAddToIt) {
+  Bitmap sparse(512, 512);
+  for (const int corner : {20, 470}) {
+    for (int y = corner; y < corner + 20; ++y) {
+      for (int x = corner; x < corner + 20; ++x) sparse.at(x, y) = kWhite;
+    }
+  }
+  const auto file = std::filesystem::path(testing::TempDir()) / "sparse.png";
+  writePng(sparse, file, true);
+  show("{node: baked, size: 512, Image: {}}");
+  find<Image>("baked").sprite = {.texture = std::make_shared<Texture>(file, 512, 512), .size = Vec2(512)};
+  expectSpots({{-226, -226, kWhite}, {224, 224, kWhite}, {0, 0, kBlack}, {-200, -226, kBlack}});
+  const double cleared = 800 * 1000;
+  EXPECT_LT(renderer().pixelsDrawn() - cleared, 512 * 512 / 8);
+
+  // An edit in an empty part shows at once, and at a smaller size too.
+  show("{node: edited, size: 512, Image: {}}, {node: small, at: [0, 380], size: 200, Image: {}}");
+  const Sprite edited = find<Image>("edited").sprite =
+      find<Image>("small").sprite = {.texture = std::make_shared<Texture>(sparse), .size = Vec2(512)};
+  renderer().draw();
+  drawBrush(*edited.texture, Bitmap(2, 2, kGreen), {240, 240, 280, 280});
+  expectSpots({{0, 0, kGreen}, {-226, -226, kWhite}, {0, 380, kGreen}, {-50, 0, kBlack}});
+}
+
 TEST_F(Drawing, SpritesShowThroughAnIrisAndAnEraseMask) {
   load("[{node: sprite, scale: 4, SpriteRenderer: {}}]");
   SpriteRenderer& shown = find<SpriteRenderer>();

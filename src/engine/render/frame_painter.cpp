@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/base/log.h"
 #include "engine/ui/canvas.h"
@@ -10,6 +11,8 @@ namespace engine {
 namespace {
 
 constexpr float kInvisible = 0.5f / 255;
+/// A picture that covers fewer pixels of the output is drawn in one piece.
+constexpr float kLeastInPieces = 128 * 128;
 
 /// Pixels count from the top left.
 Matrix viewToPixels(const Rect& view, Vec2 size) {
@@ -105,15 +108,24 @@ void FramePainter::quad(Texture* texture, const Matrix& toWorld, const Rect& are
     if (uv.size().x > 0 && uv.size().y > 0) {
       const Rect inked = uv.intersection(level->inked);
       if (inked.size().x <= 0 || inked.size().y <= 0) return;
-      const Rect trimmed{area.at((inked.min - uv.min) / uv.size()), area.at((inked.max - uv.min) / uv.size())};
-      scratch_.setQuad(placement, trimmed, inked, color);
+      const auto placed = [&](const Rect& part) {
+        return Rect{area.at((part.min - uv.min) / uv.size()), area.at((part.max - uv.min) / uv.size())};
+      };
+      scratch_.setQuad(placement, placed(inked), inked, color);
+      if (uploaded.ink() && std::abs(scratch_.signedArea()) >= kLeastInPieces) {
+        uploaded.ink()->cover(inked, level->number, parts_);
+        pieces_.resize(parts_.size());
+        for (std::size_t i = 0; i < parts_.size(); ++i)
+          pieces_[i].setQuad(placement, placed(parts_[i]), parts_[i], color);
+        return emit(pieces_, level, Blend::Over);
+      }
     }
   }
   if (opaque && groups_.empty() && windows_.empty() && fills(scratch_, frame_)) {
     batches_.clear();
     covered_ = true;
   }
-  emit(scratch_, level, opaque ? Blend::Replace : Blend::Over);
+  emit({&scratch_, 1}, level, opaque ? Blend::Replace : Blend::Over);
 }
 
 void FramePainter::triangles(Texture* texture, const Matrix& toWorld, std::span<const Vertex> vertices,
@@ -128,7 +140,7 @@ void FramePainter::triangles(Texture* texture, const Matrix& toWorld, std::span<
     if (scratch_.signedArea() == 0 || !inSight(scratch_.bounds())) continue;
     const auto* level =
         texture ? &UploadedTexture::of(*texture, gpu_).levelFor(densityOf(scratch_, *texture)) : nullptr;
-    emit(scratch_, level, Blend::Over);
+    emit({&scratch_, 1}, level, Blend::Over);
   }
 }
 
@@ -137,10 +149,15 @@ bool FramePainter::inSight(const Rect& bounds) const {
          std::ranges::all_of(windows_, [&](const Polygon& window) { return bounds.overlaps(window.bounds()); });
 }
 
-void FramePainter::emit(Polygon& polygon, const UploadedTexture::Level* level, Blend blend) {
-  for (const Polygon& window : windows_) polygon.clipTo(window);
-  const Rect bounds = polygon.bounds();
-  if (polygon.empty() || !bounds.overlaps(frame_)) return;
+void FramePainter::emit(std::span<Polygon> polygons, const UploadedTexture::Level* level, Blend blend) {
+  std::optional<Rect> bounds;
+  for (Polygon& polygon : polygons) {
+    for (const Polygon& window : windows_) polygon.clipTo(window);
+    if (polygon.empty()) continue;
+    const Rect own = polygon.bounds();
+    bounds = bounds ? bounds->including(own.min).including(own.max) : own;
+  }
+  if (!bounds || !bounds->overlaps(frame_)) return;
 
   std::size_t depth = 0;
   for (Group& group : groups_) {
@@ -149,15 +166,19 @@ void FramePainter::emit(Polygon& polygon, const UploadedTexture::Level* level, B
       // How much to clear is known only when the group ends.
       group.clearingBatch = batches_.size();
       batches_.push_back({depth, nullptr, Blend::Replace, {}, true});
-      group.drawn = bounds;
+      group.drawn = *bounds;
     }
-    group.drawn = group.drawn.including(bounds.min).including(bounds.max);
+    group.drawn = group.drawn.including(bounds->min).including(bounds->max);
   }
-  for (Vertex& corner : polygon.corners) {
-    const float alpha = clamp01(corner.color.a * alpha_);
-    corner.color = Color((corner.color * look_.tint).withAlpha(1).vector() * alpha);
+  Mesh& mesh = meshFor(groups_.size(), level ? level->texture.get() : nullptr, blend, *bounds);
+  for (Polygon& polygon : polygons) {
+    for (Vertex& corner : polygon.corners) {
+      const float alpha = clamp01(corner.color.a * alpha_);
+      corner.color = Color((corner.color * look_.tint).withAlpha(1).vector() * alpha);
+      if (level) corner.uv = level->toTexture(corner.uv);
+    }
+    mesh.add(polygon);
   }
-  append(polygon, level, blend);
 }
 
 void FramePainter::append(Polygon& polygon, const UploadedTexture::Level* level, Blend blend) {

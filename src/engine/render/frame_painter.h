@@ -5,6 +5,7 @@
 #pragma once
 
 #include <glm/vector_relational.hpp>
+#include <span>
 #include "engine/render/draw_order.h"
 
 #include "engine/render/uploaded_texture.h"
@@ -72,7 +73,8 @@ class FramePainter final : public Painter {
   void composite(const Group& group);
 
   bool inSight(const Rect& bounds) const;
-  void emit(Polygon& polygon, const UploadedTexture::Level* level, Blend blend);
+  /// Draws the polygons as one shape.
+  void emit(std::span<Polygon> polygons, const UploadedTexture::Level* level, Blend blend);
   void append(Polygon& polygon, const UploadedTexture::Level* level, Blend blend);
   Mesh& meshFor(std::size_t depth, SDL_Texture* texture, Blend blend, const Rect& bounds);
   bool blocks(const Batch& batch, const Footprint& shape) const;
@@ -91,6 +93,8 @@ class FramePainter final : public Painter {
   Look look_;
   std::vector<Polygon> windows_;
   Polygon scratch_;
+  std::vector<Rect> parts_;
+  std::vector<Polygon> pieces_;
 };
 
 }  // namespace engine

@@ -66,7 +66,9 @@ const UploadedTexture& UploadedTexture::of(Texture& texture, const std::shared_p
   if (uploaded.gpu_.lock() != gpu) {
     uploaded.create(texture, gpu);
   } else if (!changes.empty()) {
-    uploaded.upload(*texture.pixels(), changes, *gpu);
+    const std::shared_ptr<const Bitmap> pixels = texture.pixels();
+    uploaded.upload(*pixels, changes, *gpu);
+    if (uploaded.ink_) uploaded.ink_->update(*pixels, changes);
   }
   return uploaded;
 }
@@ -76,15 +78,15 @@ void UploadedTexture::create(const Texture& texture, const std::shared_ptr<Gpu>&
   const PixelSize size(bitmap->width, bitmap->height);
   const Rect ink = texture.editable() ? Rect{Vec2(0), size} : inkOf(*bitmap);
   opaque_ = !texture.editable() && std::ranges::all_of(bitmap->pixels, [](Pixel pixel) { return pixel.a == 255; });
+  if (!opaque_ && size.x * size.y >= kLeastInPieces) ink_.emplace(*bitmap);
+  for (std::size_t number = 0; number < kLevels; ++number) {
+    const float blur = InkMap::kBlur[number];
+    levels_[number].number = number;
+    levels_[number].inked = {(ink.min - blur) / Vec2(size), (ink.max + blur) / Vec2(size)};
+  }
 
   if (!texture.editable() && std::max(size.x, size.y) <= kLargestPacked) {
     createPacked(*bitmap, gpu);
-    int step = 1;
-    for (Level& level : levels_) {
-      const float blur = 1.5f * static_cast<float>(step);
-      level.inked = {(ink.min - blur) / Vec2(size), (ink.max + blur) / Vec2(size)};
-      step *= 2;
-    }
     texture.dropPixels();
     gpu_ = gpu;
     return;
@@ -93,10 +95,8 @@ void UploadedTexture::create(const Texture& texture, const std::shared_ptr<Gpu>&
   int step = 1;
   for (Level& level : levels_) {
     const PixelSize levelSize = (size + step - 1) / step;
-    const float blur = 1.5f * static_cast<float>(step);
-    level = {gpu->makeTexture(levelSize),
-             Vec2(size) / Vec2(levelSize * step),
-             {(ink.min - blur) / Vec2(size), (ink.max + blur) / Vec2(size)}};
+    level.texture = gpu->makeTexture(levelSize);
+    level.uvScale = Vec2(size) / Vec2(levelSize * step);
     step *= 2;
   }
   upload(*bitmap, {0, 0, size.x, size.y}, *gpu);

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/render/gpu.h"
+#include "engine/render/ink_map.h"
 
 namespace engine {
 
@@ -19,6 +21,8 @@ class UploadedTexture {
     Rect inked;
     /// Where the level lies on its texture, in fractions of the texture.
     Rect place{Vec2(0), Vec2(1)};
+    /// 0 for the picture at full size, and one more for each halving.
+    std::size_t number = 0;
 
     /// From the picture's texture coordinates to the texture's.
     Vec2 toTexture(Vec2 uv) const { return place.at(glm::clamp(uv * uvScale, Vec2(0), Vec2(1))); }
@@ -30,11 +34,16 @@ class UploadedTexture {
   /// The level for drawing `density` texture pixels to each pixel of the output.
   const Level& levelFor(float density) const;
   bool opaque() const { return opaque_; }
+  /// Null for a picture too small, or too full, to be worth drawing in pieces.
+  const InkMap* ink() const { return ink_ ? &*ink_ : nullptr; }
 
  private:
   static constexpr int kLevels = 4;
+  static_assert(InkMap::kBlur.size() == kLevels);
   /// Pictures no larger than this on either side have their levels side by side.
   static constexpr int kLargestPacked = 1024;
+  /// Pictures with fewer pixels are drawn whole.
+  static constexpr int kLeastInPieces = 256 * 256;
 
   void create(const Texture& texture, const std::shared_ptr<Gpu>& gpu);
   void upload(const Bitmap& bitmap, PixelBox box, Gpu& gpu) const;
@@ -43,6 +52,7 @@ class UploadedTexture {
   std::weak_ptr<Gpu> gpu_;
   std::array<Level, kLevels> levels_;
   bool opaque_ = false;
+  std::optional<InkMap> ink_;
 };
 
 }  // namespace engine
