@@ -188,6 +188,42 @@ TEST_F(Drawing, ALargePictureIsDrawnOnlyAroundItsInkAndEditsAddToIt) {
   expectSpots({{0, 0, kGreen}, {-226, -226, kWhite}, {0, 380, kGreen}, {-50, 0, kBlack}});
 }
 
+TEST_F(Drawing, WhatAnOpaquePictureHidesIsNotDrawnAndTheRestShowsWithoutSeams) {
+  show(
+      R"({node: back, size: [800, 1000], Image: {color: "#0000ff"}}, {node: card, at: [150, -250], size: 500, Image: {}},
+    {node: over, at: [-200, 300], size: 150, Image: {color: "#00ff00"}})");
+  // A large white picture with a transparent rim.
+  Bitmap framed(640, 640, kWhite);
+  for (int y = 0; y < 640; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      if (std::min({x, y, 639 - x, 639 - y}) < 20) framed.at(x, y) = kClear;
+    }
+  }
+  find<Image>("card").sprite = {.texture = std::make_shared<Texture>(framed), .size = Vec2(640)};
+  const auto drawn = [](Color color, float angle) {
+    find<Image>("card").color = color;
+    node("card").setAngle(angle);
+    renderer().draw();
+    return renderer().pixelsDrawn();
+  };
+  const double seenThrough = drawn({1, 1, 1, 0.5f}, 0), turned = drawn({1, 1, 1, 1}, 17),
+               upright = drawn({1, 1, 1, 1}, 0);
+  EXPECT_GT(seenThrough - upright, 150 * 150);
+  EXPECT_NEAR(turned, seenThrough, 1);
+
+  // All around what it hides the background runs up to the white: no pixel is left as the last frame had it.
+  const Pixel yellow{255, 255, 0, 255};
+  find<Image>("back").color = {1, 1, 0};
+  expectSpots({{150, -250, kWhite}, {150 + 240, -250, yellow}, {150 + 200, -250, kWhite}, {-200, 300, kGreen}});
+  const Bitmap shot = renderer().capture();
+  for (int y = 0; y < shot.height; ++y) {
+    for (int x = 0; x < shot.width; ++x) {
+      const Pixel pixel = shot.at(x, y);
+      ASSERT_TRUE((pixel.r == 255 && pixel.g == 255) || pixel == kGreen) << x << ", " << y;
+    }
+  }
+}
+
 TEST_F(Drawing, SpritesShowThroughAnIrisAndAnEraseMask) {
   load("[{node: sprite, scale: 4, SpriteRenderer: {}}]");
   SpriteRenderer& shown = find<SpriteRenderer>();

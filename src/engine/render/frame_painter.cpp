@@ -38,7 +38,7 @@ bool fills(Polygon polygon, const Rect& frame) {
 }  // namespace
 
 FramePainter::FramePainter(std::shared_ptr<Gpu> gpu, PixelSize size, std::vector<GpuTexture>& layers)
-    : gpu_(std::move(gpu)), frame_{Vec2(0), size}, layers_(layers) {}
+    : gpu_(std::move(gpu)), frame_{Vec2(0), size}, layers_(layers), occlusion_(size) {}
 
 void FramePainter::paint(const DrawItem& item, const Rect& view) {
   Drawable& drawable = *item.drawable;
@@ -100,32 +100,57 @@ void FramePainter::quad(Texture* texture, const Matrix& toWorld, const Rect& are
   if (alpha < kInvisible || scratch_.signedArea() == 0 || !inSight(scratch_.bounds())) return;
 
   bool opaque = alpha > 1 - kInvisible;
+  const bool solid = opaque && groups_.empty() && windows_.empty();
   const UploadedTexture::Level* level = nullptr;
+  const UploadedTexture* uploaded = nullptr;
+  Rect inked;
+  const auto placed = [&](const Rect& part) {
+    return Rect{area.at((part.min - uv.min) / uv.size()), area.at((part.max - uv.min) / uv.size())};
+  };
   if (texture) {
-    const UploadedTexture& uploaded = UploadedTexture::of(*texture, gpu_);
-    opaque = opaque && uploaded.opaque();
-    level = &uploaded.levelFor(densityOf(scratch_, *texture));
+    uploaded = &UploadedTexture::of(*texture, gpu_);
+    opaque = opaque && uploaded->opaque();
+    level = &uploaded->levelFor(densityOf(scratch_, *texture));
     if (uv.size().x > 0 && uv.size().y > 0) {
-      const Rect inked = uv.intersection(level->inked);
+      inked = uv.intersection(level->inked);
       if (inked.size().x <= 0 || inked.size().y <= 0) return;
-      const auto placed = [&](const Rect& part) {
-        return Rect{area.at((part.min - uv.min) / uv.size()), area.at((part.max - uv.min) / uv.size())};
-      };
       scratch_.setQuad(placement, placed(inked), inked, color);
-      if (uploaded.ink() && std::abs(scratch_.signedArea()) >= kLeastInPieces) {
-        uploaded.ink()->cover(inked, level->number, parts_);
+      if (uploaded->ink() && std::abs(scratch_.signedArea()) >= kLeastInPieces) {
+        uploaded->ink()->cover(inked, level->number, parts_);
         pieces_.resize(parts_.size());
         for (std::size_t i = 0; i < parts_.size(); ++i)
           pieces_[i].setQuad(placement, placed(parts_[i]), parts_[i], color);
-        return emit(pieces_, level, Blend::Over);
+        emit(pieces_, level, Blend::Over);
+        if (solid) coverWith(*uploaded, placement, placed, inked);
+        return;
       }
+    } else {
+      uploaded = nullptr;
     }
   }
-  if (opaque && groups_.empty() && windows_.empty() && fills(scratch_, frame_)) {
+  if (opaque && solid && fills(scratch_, frame_)) {
     batches_.clear();
+    occlusion_.clear();
     covered_ = true;
   }
   emit({&scratch_, 1}, level, opaque ? Blend::Replace : Blend::Over);
+  if (solid && uploaded) coverWith(*uploaded, placement, placed, inked);
+}
+
+void FramePainter::coverWith(const UploadedTexture& uploaded, const Matrix& placement,
+                             const std::function<Rect(const Rect&)>& placed, const Rect& inked) {
+  // Only upright shapes are followed: their covered parts stay rectangles of pixels.
+  constexpr float kSlant = 1e-4f;
+  if (std::abs(placement[0].y) > kSlant || std::abs(placement[1].x) > kSlant) return;
+  const auto toPixels = [&](const Rect& uv) {
+    const Rect area = placed(uv);
+    const Vec2 a = Vec2(placement * Vec4(area.min, 0, 1)), b = Vec2(placement * Vec4(area.max, 0, 1));
+    return Rect{glm::min(a, b), glm::max(a, b)};
+  };
+  if (uploaded.opaque()) return occlusion_.covers(toPixels(inked));
+  if (!uploaded.ink()) return;
+  uploaded.ink()->solids(inked, parts_);
+  for (const Rect& part : parts_) occlusion_.covers(toPixels(part));
 }
 
 void FramePainter::triangles(Texture* texture, const Matrix& toWorld, std::span<const Vertex> vertices,
@@ -170,14 +195,18 @@ void FramePainter::emit(std::span<Polygon> polygons, const UploadedTexture::Leve
     }
     group.drawn = group.drawn.including(bounds->min).including(bounds->max);
   }
-  Mesh& mesh = meshFor(groups_.size(), level ? level->texture.get() : nullptr, blend, *bounds);
+  occlusion_.beginShape();
+  const std::size_t batch = batchFor(groups_.size(), level ? level->texture.get() : nullptr, blend, *bounds);
+  Mesh& mesh = batches_[batch].mesh;
   for (Polygon& polygon : polygons) {
     for (Vertex& corner : polygon.corners) {
       const float alpha = clamp01(corner.color.a * alpha_);
       corner.color = Color((corner.color * look_.tint).withAlpha(1).vector() * alpha);
       if (level) corner.uv = level->toTexture(corner.uv);
     }
+    const std::size_t first = mesh.indices.size();
     mesh.add(polygon);
+    if (groups_.empty() && !polygon.empty()) occlusion_.drawn(batch, first, mesh.indices.size(), polygon);
   }
 }
 
@@ -198,7 +227,7 @@ bool FramePainter::blocks(const Batch& batch, const Footprint& shape) const {
   return std::ranges::any_of(batch.shapes, [&](const Footprint& drawn) { return drawn.meets(shape); });
 }
 
-Mesh& FramePainter::meshFor(std::size_t depth, SDL_Texture* texture, Blend blend, const Rect& bounds) {
+std::size_t FramePainter::batchFor(std::size_t depth, SDL_Texture* texture, Blend blend, const Rect& bounds) {
   // What touches no pixel of the batches after it may join an earlier batch of its kind, since the order of draws
   // matters only where they meet. The search stays on one target, and looks only so far back.
   constexpr std::size_t kLookBack = 48;
@@ -220,11 +249,12 @@ Mesh& FramePainter::meshFor(std::size_t depth, SDL_Texture* texture, Blend blend
   }
   joined->shapes.push_back(shape);
   joined->extent.include(shape);
-  return joined->mesh;
+  return static_cast<std::size_t>(joined - batches_.data());
 }
 
 FramePainter::Cost FramePainter::submit(SDL_Texture* target) {
   leaveGroupsFrom(0);
+  occlusion_.hide([this](std::size_t batch) -> Mesh& { return batches_[batch].mesh; });
   gpu_->setTarget(target);
   Cost cost{static_cast<int>(batches_.size()), covered_ ? 0 : frame_.size().x * frame_.size().y};
   if (!covered_) gpu_->clear();

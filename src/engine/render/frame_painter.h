@@ -8,6 +8,7 @@
 #include <span>
 #include "engine/render/draw_order.h"
 
+#include "engine/render/occlusion.h"
 #include "engine/render/uploaded_texture.h"
 
 namespace engine {
@@ -76,7 +77,13 @@ class FramePainter final : public Painter {
   /// Draws the polygons as one shape.
   void emit(std::span<Polygon> polygons, const UploadedTexture::Level* level, Blend blend);
   void append(Polygon& polygon, const UploadedTexture::Level* level, Blend blend);
-  Mesh& meshFor(std::size_t depth, SDL_Texture* texture, Blend blend, const Rect& bounds);
+  Mesh& meshFor(std::size_t depth, SDL_Texture* texture, Blend blend, const Rect& bounds) {
+    return batches_[batchFor(depth, texture, blend, bounds)].mesh;
+  }
+  std::size_t batchFor(std::size_t depth, SDL_Texture* texture, Blend blend, const Rect& bounds);
+  /// Tells the occlusion what a shape just drawn covers with full opacity.
+  void coverWith(const UploadedTexture& uploaded, const Matrix& placement,
+                 const std::function<Rect(const Rect&)>& placed, const Rect& inked);
   bool blocks(const Batch& batch, const Footprint& shape) const;
 
   std::shared_ptr<Gpu> gpu_;
@@ -86,6 +93,7 @@ class FramePainter final : public Painter {
   std::vector<Group> groups_;
   /// Whether something opaque fills the frame.
   bool covered_ = false;
+  Occlusion occlusion_;
 
   // What holds for the item being painted.
   Matrix toPixels_;
