@@ -46,9 +46,9 @@ REGISTER_COMPONENT(PaintManager);
 
 void SpriteData::describe(Fields& fields) { FIELDS(originalSprite, spriteRenderer); }
 
-void PaintParallelJob::Execute(int index) const {
-  const int brushX = index % brushWidth;
-  const int brushY = index / brushWidth;
+void PaintParallelJob::Execute(int index) const { Paint(index % brushWidth, index / brushWidth); }
+
+void PaintParallelJob::Paint(int brushX, int brushY) const {
   const int x = startX + scaled(brushX, scale);
   const int y = startY + scaled(brushY, scale);
   const int strength = brushPixels.at(brushX, brushY).a;
@@ -140,7 +140,7 @@ void EraseSpriteTexture::ScheduleOptimizedPaintJob(const SpriteData& data, int s
       const int landsOn = scaled(row, scale);
       if (landsOn > stampRow) break;
       if (landsOn < stampRow) continue;
-      for (int index = row * brush.width; index < (row + 1) * brush.width; ++index) job.Execute(index);
+      for (int column = 0; column < brush.width; ++column) job.Paint(column, row);
     }
   });
 }

@@ -29,6 +29,8 @@ struct PaintParallelJob {
   float scale;
 
   void Execute(int index) const;
+  /// What Execute does for the brush pixel of that column and row.
+  void Paint(int brushX, int brushY) const;
 };
 
 /// Sits on a dragged tool, and splashes its pictures away wherever that goes.
