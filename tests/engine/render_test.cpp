@@ -206,10 +206,10 @@ TEST_F(Drawing, WhatAnOpaquePictureHidesIsNotDrawnAndTheRestShowsWithoutSeams) {
     renderer().draw();
     return renderer().pixelsDrawn();
   };
-  const double seenThrough = drawn({1, 1, 1, 0.5f}, 0), turned = drawn({1, 1, 1, 1}, 17),
-               upright = drawn({1, 1, 1, 1}, 0);
+  const Color faint{1, 1, 1, 0.5f}, full{1, 1, 1, 1};
+  EXPECT_NEAR(drawn(full, 17), drawn(faint, 17), 1);
+  const double seenThrough = drawn(faint, 0), upright = drawn(full, 0);
   EXPECT_GT(seenThrough - upright, 150 * 150);
-  EXPECT_NEAR(turned, seenThrough, 1);
 
   // All around what it hides the background runs up to the white: no pixel is left as the last frame had it.
   const Pixel yellow{255, 255, 0, 255};

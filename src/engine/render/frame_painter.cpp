@@ -30,6 +30,25 @@ float densityOf(const Polygon& polygon, const Texture& texture) {
   return std::sqrt(texels / std::abs(polygon.signedArea()));
 }
 
+/// Whether it keeps upright rectangles upright.
+bool upright(const Matrix& placement) {
+  constexpr float kSlant = 1e-4f;
+  return std::abs(placement[0].y) <= kSlant && std::abs(placement[1].x) <= kSlant;
+}
+
+/// The part of `uv` that lands within `frame`, where its corners land on `from` and `to`, upright.
+Rect visiblePart(const Rect& uv, Vec2 from, Vec2 to, const Rect& frame) {
+  Rect part = uv;
+  for (int axis = 0; axis < 2; ++axis) {
+    if (from[axis] == to[axis]) continue;
+    const float a = (frame.min[axis] - from[axis]) / (to[axis] - from[axis]);
+    const float b = (frame.max[axis] - from[axis]) / (to[axis] - from[axis]);
+    part.min[axis] = glm::mix(uv.min[axis], uv.max[axis], clamp01(std::min(a, b)));
+    part.max[axis] = glm::mix(uv.min[axis], uv.max[axis], clamp01(std::max(a, b)));
+  }
+  return part;
+}
+
 bool fills(Polygon polygon, const Rect& frame) {
   polygon.clipTo(Polygon(Matrix(1), frame));
   return std::abs(polygon.signedArea()) >= frame.size().x * frame.size().y - 1;
@@ -113,6 +132,12 @@ void FramePainter::quad(Texture* texture, const Matrix& toWorld, const Rect& are
     level = &uploaded->levelFor(densityOf(scratch_, *texture));
     if (uv.size().x > 0 && uv.size().y > 0) {
       inked = uv.intersection(level->inked);
+      if (upright(placement)) {
+        // Of a picture zoomed past the edges, only what is on screen.
+        const Rect inArea = placed(inked);
+        inked = visiblePart(inked, Vec2(placement * Vec4(inArea.min, 0, 1)), Vec2(placement * Vec4(inArea.max, 0, 1)),
+                            frame_);
+      }
       if (inked.size().x <= 0 || inked.size().y <= 0) return;
       scratch_.setQuad(placement, placed(inked), inked, color);
       if (uploaded->ink() && std::abs(scratch_.signedArea()) >= kLeastInPieces) {
@@ -140,8 +165,7 @@ void FramePainter::quad(Texture* texture, const Matrix& toWorld, const Rect& are
 void FramePainter::coverWith(const UploadedTexture& uploaded, const Matrix& placement,
                              const std::function<Rect(const Rect&)>& placed, const Rect& inked) {
   // Only upright shapes are followed: their covered parts stay rectangles of pixels.
-  constexpr float kSlant = 1e-4f;
-  if (std::abs(placement[0].y) > kSlant || std::abs(placement[1].x) > kSlant) return;
+  if (!upright(placement)) return;
   const auto toPixels = [&](const Rect& uv) {
     const Rect area = placed(uv);
     const Vec2 a = Vec2(placement * Vec4(area.min, 0, 1)), b = Vec2(placement * Vec4(area.max, 0, 1));
@@ -178,6 +202,9 @@ void FramePainter::emit(std::span<Polygon> polygons, const UploadedTexture::Leve
   std::optional<Rect> bounds;
   for (Polygon& polygon : polygons) {
     for (const Polygon& window : windows_) polygon.clipTo(window);
+    // What reaches past the frame costs nothing to draw, but would be counted.
+    if (!polygon.empty() && !(frame_.contains(polygon.bounds().min) && frame_.contains(polygon.bounds().max)))
+      polygon.clipTo(Polygon(Matrix(1), frame_));
     if (polygon.empty()) continue;
     const Rect own = polygon.bounds();
     bounds = bounds ? bounds->including(own.min).including(own.max) : own;
