@@ -5,6 +5,7 @@
 // Prints one line of JSON for each day of each round, one for the sponge, and one for the whole run. Times are wall
 // times in milliseconds; "update" is everything of a frame but the drawing, "frame" is the whole of it, until the
 // drawing has finished.
+#include <SDL.h>
 #include <fmt/core.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -16,12 +17,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/game.h"
+#include "bench/reference_frame.h"
 #include "core/keys.h"
 #include "engine/content/scenes.h"
 #include "engine/input/pointer.h"
@@ -43,6 +46,9 @@ namespace keys = Orlvane::Quillmote::keys;
 
 constexpr double kLongestDay = 330;
 constexpr double kToMenu = 120;
+/// A reference frame is drawn after every so many frames that are measured, so that each figure has a yardstick
+/// measured over the same time, on a machine whose load may change.
+constexpr int kReferenceEvery = 8;
 
 double millisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -69,7 +75,7 @@ double quantile(std::vector<double> samples, double share) {
 }
 
 struct Samples {
-  std::vector<double> update, frame, pixels;
+  std::vector<double> update, frame, pixels, reference;
   int mostDrawCalls = 0;
 
   Json summary() const {
@@ -79,7 +85,9 @@ struct Samples {
             {"frame_ms", quantile(frame, 0.5)},
             {"frame_p99_ms", quantile(frame, 0.99)},
             {"draw_calls", mostDrawCalls},
-            {"megapixels", quantile(pixels, 0.5) / 1e6}};
+            {"megapixels", quantile(pixels, 0.5) / 1e6},
+            {"reference_ms", quantile(reference, 0.5)},
+            {"reference_p99_ms", quantile(reference, 0.99)}};
   }
 };
 
@@ -146,6 +154,9 @@ class Bench {
       recording_->frame.push_back(whole);
       recording_->mostDrawCalls = std::max(recording_->mostDrawCalls, engine::renderer().drawCalls());
       recording_->pixels.push_back(engine::renderer().pixelsDrawn());
+      if (recording_->frame.size() % kReferenceEvery == 0) {
+        recording_->reference.push_back(reference().draw(static_cast<int>(recording_->reference.size())));
+      }
     }
   }
 
@@ -157,6 +168,17 @@ class Bench {
       player_.play(left, false);
     }
     return true;
+  }
+
+  /// The yardstick, drawn on the game's own renderer.
+  bench::ReferenceFrame& reference() {
+    if (!reference_) {
+      SDL_Renderer* renderer = SDL_GetRenderer(SDL_GL_GetCurrentWindow());
+      if (!renderer) throw std::runtime_error("the game has no renderer to draw the reference frame with");
+      const engine::Screen& screen = engine::screen();
+      reference_ = std::make_unique<bench::ReferenceFrame>(renderer, screen.width, screen.height);
+    }
+    return *reference_;
   }
 
   void playDay(int round, int day) {
@@ -234,6 +256,7 @@ class Bench {
   playtest::Player player_{[this] { frame(); }};
   Samples* recording_ = nullptr;
   std::optional<double> firstFrame_;
+  std::unique_ptr<bench::ReferenceFrame> reference_;
   double lastLoad_ = 0;
 };
 
