@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/content/library.h"
+#include "engine/content/scenes.h"
 #include "engine/render/renderer.h"
 #include "platform/paths.h"
 #include "tests/support/engine_fixture.h"
@@ -121,6 +122,22 @@ TEST_F(Drawing, APictureThatCannotBeReadIsOneErrorAndLeavesAGap) {
     renderer().draw();
     EXPECT_THAT(takeLog(log::Level::Error), testing::ElementsAre(testing::HasSubstr(trouble)));
   }
+}
+
+TEST_F(Drawing, ASceneDecodesAheadOnlyThePicturesInViewAndTheRestWhenTheyShow) {
+  service<LoadingPolicy>().prefetchPictures = true;
+  show(
+      "{node: shown, picture: cars/hatchback/body}, "
+      "{node: panel, active: false, children: [{node: later, picture: splash/emblem}]}");
+  const Sprite shown = find<Image>("shown").sprite, later = find<Image>("later").sprite;
+  EXPECT_TRUE(shown.texture->decoded());
+  EXPECT_FALSE(later.texture->decoded());
+
+  renderer().draw();
+  EXPECT_FALSE(later.texture->uploaded);
+  node("panel").show();
+  renderer().draw();
+  EXPECT_TRUE(later.texture->uploaded);
 }
 
 TEST_F(Drawing, MasksClipToTheirTurnedRectangles) {

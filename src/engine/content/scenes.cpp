@@ -30,23 +30,12 @@ void findPictures(const Data& data, Library& library, std::vector<Sprite>& found
   }
 }
 
+/// Those that the first frame may show: a node that starts off is left to be decoded when it is first drawn.
 void findPictures(const Blueprint& node, Library& library, std::vector<Sprite>& found) {
+  const Data* active = node.keys.find("active");
+  if (active && active->isText() && active->text() == "false") return;
   findPictures(node.keys, library, found);
   for (const Blueprint& child : node.children) findPictures(child, library, found);
-}
-
-/// Decodes the pictures on a few threads, which a large scene's load is mostly waiting for.
-void decodeAll(const std::vector<Sprite>& pictures) {
-  constexpr std::size_t kThreads = 3;
-  const auto decodeShare = [&pictures](std::size_t first) {
-    for (std::size_t index = first; index < pictures.size(); index += kThreads) pictures[index].texture->prefetch();
-  };
-  std::vector<std::future<void>> others;
-  for (std::size_t first = 1; first < std::min(kThreads, pictures.size()); ++first) {
-    others.push_back(std::async(std::launch::async, decodeShare, first));
-  }
-  decodeShare(0);
-  for (std::future<void>& other : others) other.get();
 }
 
 /// A load on a worker thread.
@@ -56,7 +45,9 @@ class Job {
     result_ = std::async(std::launch::async, [source, &library = library(), policy = service<LoadingPolicy>()] {
       Prepared prepared{expand(source(library), library), {}};
       if (policy.prefetchPictures) findPictures(prepared.blueprint, library, prepared.pictures);
-      decodeAll(prepared.pictures);
+      std::vector<const Texture*> textures;
+      for (const Sprite& picture : prepared.pictures) textures.push_back(picture.texture.get());
+      Texture::decodeAll(textures, true);
       return prepared;
     });
   }

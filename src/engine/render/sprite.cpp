@@ -1,6 +1,7 @@
 #include "engine/render/sprite.h"
 
 #include <algorithm>
+#include <future>
 
 #include "engine/base/log.h"
 #include "engine/content/library.h"
@@ -27,6 +28,27 @@ std::shared_ptr<const Bitmap> Texture::pixels() const {
 
 void Texture::prefetch() const {
   if (!dropped_) pixels();
+}
+
+bool Texture::decoded() const {
+  const std::scoped_lock held(lock_);
+  return bitmap_ != nullptr;
+}
+
+void Texture::decodeAll(std::span<const Texture* const> textures, bool ahead) {
+  // Decoding is most of the work of loading a large scene, and of a frame that shows many pictures for the first time.
+  constexpr std::size_t kThreads = 3;
+  const auto decodeShare = [textures, ahead](std::size_t first) {
+    for (std::size_t index = first; index < textures.size(); index += kThreads) {
+      ahead ? textures[index]->prefetch() : void(textures[index]->pixels());
+    }
+  };
+  std::vector<std::future<void>> others;
+  for (std::size_t first = 1; first < std::min(kThreads, textures.size()); ++first) {
+    others.push_back(std::async(std::launch::async, decodeShare, first));
+  }
+  decodeShare(0);
+  for (std::future<void>& other : others) other.get();
 }
 
 Bitmap& Texture::edit(PixelBox box) {

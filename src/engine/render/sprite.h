@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,6 +69,8 @@ class Texture {
   std::shared_ptr<const Bitmap> pixels() const;
   /// Decodes ahead of the first drawing, unless that has already happened.
   void prefetch() const;
+  /// Whether its pixels are in memory.
+  bool decoded() const;
   /// The pixels of an editable texture, with a promise to change none outside `box`.
   Bitmap& edit(PixelBox box);
   Bitmap& edit() { return edit({0, 0, width_, height_}); }
@@ -80,6 +83,10 @@ class Texture {
   void dropPixels() const;
   /// Whatever the renderer keeps for this texture. It goes when the texture does.
   std::shared_ptr<void> uploaded;
+
+  /// Decodes each of them, on a few threads at once, and returns when all are done. Ahead of drawing, those that have
+  /// been drawn already are left alone, as `prefetch` does.
+  static void decodeAll(std::span<const Texture* const> textures, bool ahead);
 
  private:
   std::filesystem::path file_;
