@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "engine/content/library.h"
 #include "engine/content/scenes.h"
 #include "engine/render/renderer.h"
+#include "engine/render/uploaded_texture.h"
 #include "platform/paths.h"
 #include "tests/support/engine_fixture.h"
 
@@ -24,6 +26,18 @@ Sprite stripes(const std::vector<Pixel>& colours, int width = 50, int height = 1
     for (int x = 0; x < bitmap.width; ++x) bitmap.at(x, y) = colours[static_cast<std::size_t>(x / width)];
   }
   return {.texture = std::make_shared<Texture>(bitmap), .size = Vec2(bitmap.width, height)};
+}
+
+/// The same picture in a file, as the game's own pictures are: decoded when it is needed, and let go once drawn.
+Sprite baked(const Sprite& from) {
+  static int count = 0;
+  const auto file = std::filesystem::temp_directory_path() / fmt::format("render-test-{}-{}.png", getpid(), ++count);
+  writePng(*from.texture->pixels(), file, true);
+  return {.texture = std::make_shared<Texture>(file, from.texture->width(), from.texture->height()), .size = from.size};
+}
+
+const UploadedTexture& onCard(const Sprite& sprite) {
+  return *static_cast<const UploadedTexture*>(sprite.texture->uploaded.get());
 }
 
 /// On this screen a canvas unit is a pixel, and a world unit is 100. Places count from the middle.
@@ -121,6 +135,47 @@ TEST_F(Drawing, APictureThatCannotBeReadIsOneErrorAndLeavesAGap) {
     expectSpots({{0, 0, kBlue}, {150, 150, kBlue}});
     renderer().draw();
     EXPECT_THAT(takeLog(log::Level::Error), testing::ElementsAre(testing::HasSubstr(trouble)));
+  }
+}
+
+TEST_F(Drawing, APictureHasOnlyTheLevelsItIsDrawnAtAndLooksTheSameAtEach) {
+  // Three stripes of a third of the width each: a small picture, which has all its levels on one texture, and a
+  // large one, with a texture to each level.
+  for (const auto& [third, small] : {std::pair{200, true}, std::pair{400, false}}) {
+    SCOPED_TRACE(third);
+    const int width = 3 * third;
+    show(
+        fmt::format("{{node: small, at: [0, 300], size: [{}, 50], Image: {{}}}}, "
+                    "{{node: large, at: [0, -200], size: [{}, 200], active: false, Image: {{}}}}",
+                    width / 4, width));
+    const Sprite picture = find<Image>("small").sprite = find<Image>("large").sprite =
+        baked(stripes({kRed, kGreen, kBlue}, third, 200));
+    const int step = width / 12;
+    expectSpots({{-step, 300, kRed}, {0, 300, kGreen}, {step, 300, kBlue}});
+    EXPECT_EQ(onCard(picture).hasLevel(0), small);
+    EXPECT_EQ(onCard(picture).hasLevel(1), small);
+    EXPECT_TRUE(onCard(picture).hasLevel(2) && onCard(picture).hasLevel(3));
+
+    // Long after, drawn at full size beside the small one in one frame, it is read again.
+    for (int frame = 0; frame < 100; ++frame) renderer().draw();
+    EXPECT_FALSE(picture.texture->decoded());
+    node("large").show();
+    expectSpots({{-step, 300, kRed},
+                 {0, 300, kGreen},
+                 {step, 300, kBlue},
+                 {-3 * step, -200, kRed},
+                 {0, -200, kGreen},
+                 {3 * step, -200, kBlue}});
+    EXPECT_TRUE(onCard(picture).hasLevel(0) && onCard(picture).hasLevel(1));
+    EXPECT_FALSE(picture.texture->decoded());
+
+    // Unseen for a while, it leaves the card, and comes back as it was.
+    node("small").hide();
+    node("large").hide();
+    for (int frame = 0; frame < 200; ++frame) renderer().draw();
+    EXPECT_FALSE(onCard(picture).hasLevel(2));
+    node("small").show();
+    expectSpots({{-step, 300, kRed}, {0, 300, kGreen}, {step, 300, kBlue}});
   }
 }
 

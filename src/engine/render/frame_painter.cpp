@@ -121,7 +121,7 @@ void FramePainter::quad(Texture* texture, const Matrix& toWorld, const Rect& are
   bool opaque = alpha > 1 - kInvisible;
   const bool solid = opaque && groups_.empty() && windows_.empty();
   const UploadedTexture::Level* level = nullptr;
-  const UploadedTexture* uploaded = nullptr;
+  UploadedTexture* uploaded = nullptr;
   Rect inked;
   const auto placed = [&](const Rect& part) {
     return Rect{area.at((part.min - uv.min) / uv.size()), area.at((part.max - uv.min) / uv.size())};

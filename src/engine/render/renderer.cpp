@@ -1,8 +1,11 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+
 #include "engine/base/services.h"
 #include "engine/render/frame_painter.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 namespace {
@@ -14,6 +17,46 @@ PixelSize fittedInto(PixelSize window) {
   const PixelSize bars = window - fitted;
   return glm::max(bars.x + bars.y <= 2 ? window : fitted, 1);
 }
+
+/// Finds the pictures that a frame is about to draw for the first time, and decodes them together, so that a panel
+/// that comes into view with several large pictures waits for the slowest of them rather than for all in turn.
+class FirstDraws final : public Painter {
+ public:
+  explicit FirstDraws(std::shared_ptr<Gpu> gpu) : gpu_(std::move(gpu)) {}
+
+  void look(const DrawItem& item, const Rect& view, PixelSize size) {
+    // Text rasterises its glyphs to fit this, so it must be what the painter will say.
+    pixelsPerUnit_ = static_cast<float>(size.y) / view.size().y;
+    for (const MaskChain* masks = item.masks.get(); masks; masks = masks->outer.get()) {
+      note(masks->mask->sprite.texture.get());
+    }
+    if (const std::optional<Stencil> stencil = item.drawable->stencil()) note(stencil->texture);
+    try {
+      item.drawable->draw(*this);
+    } catch (const std::exception&) {
+      // The painting that follows meets it again, and reports it.
+    }
+  }
+  void decode() const { Texture::decodeAll(found_, false); }
+
+  void triangles(Texture* texture, const Matrix&, std::span<const Vertex>, std::span<const int>) override {
+    note(texture);
+  }
+  void quad(Texture* texture, const Matrix&, const Rect&, const Rect&, Color) override { note(texture); }
+  float pixelsPerUnit() const override { return pixelsPerUnit_; }
+
+ private:
+  void note(const Texture* texture) {
+    if (texture && !texture->editable() && !UploadedTexture::isUploaded(*texture, gpu_) &&
+        std::ranges::find(found_, texture) == found_.end()) {
+      found_.push_back(texture);
+    }
+  }
+
+  std::shared_ptr<Gpu> gpu_;
+  float pixelsPerUnit_ = 1;
+  std::vector<const Texture*> found_;
+};
 
 }  // namespace
 
@@ -30,8 +73,13 @@ void Renderer::draw() {
   gpu().setOutputSize(size);
 
   const Rect cameraView = screen().view(), overlayView{Vec2(0), screen().size()};
+  UploadedTexture::nextFrame();
+  const std::vector<DrawItem> items = drawOrder();
+  FirstDraws firstDraws(gpu_);
+  for (const DrawItem& item : items) firstDraws.look(item, item.sorting.overlay ? overlayView : cameraView, size);
+  firstDraws.decode();
   FramePainter painter(gpu_, size, layers_);
-  for (const DrawItem& item : drawOrder()) painter.paint(item, item.sorting.overlay ? overlayView : cameraView);
+  for (const DrawItem& item : items) painter.paint(item, item.sorting.overlay ? overlayView : cameraView);
   const FramePainter::Cost cost = painter.submit(nullptr);
   drawCalls_ = cost.drawCalls;
   pixelsDrawn_ = cost.pixels;
@@ -46,8 +94,15 @@ Bitmap Renderer::captureCamera(PixelSize size) {
   const GpuTexture target = gpu().makeTarget(size);
   const Rect view = Screen{size.x, size.y}.view();
   std::vector<GpuTexture> layers;
+  UploadedTexture::nextFrame();
+  const std::vector<DrawItem> items = drawOrder();
+  FirstDraws firstDraws(gpu_);
+  for (const DrawItem& item : items) {
+    if (!item.sorting.overlay) firstDraws.look(item, view, size);
+  }
+  firstDraws.decode();
   FramePainter painter(gpu_, size, layers);
-  for (const DrawItem& item : drawOrder()) {
+  for (const DrawItem& item : items) {
     if (!item.sorting.overlay) painter.paint(item, view);
   }
   painter.submit(target.get());

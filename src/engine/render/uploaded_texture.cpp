@@ -1,6 +1,8 @@
 #include "engine/render/uploaded_texture.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -57,12 +59,20 @@ Bitmap rimmed(const Bitmap& source) {
   return result;
 }
 
+/// What must be let go of after a while, on this thread.
+struct Holding {
+  long frame = 0;
+  std::vector<std::weak_ptr<UploadedTexture>> textures;
+};
+thread_local Holding holding;
+
 }  // namespace
 
-const UploadedTexture& UploadedTexture::of(Texture& texture, const std::shared_ptr<Gpu>& gpu) {
+UploadedTexture& UploadedTexture::of(Texture& texture, const std::shared_ptr<Gpu>& gpu) {
   if (!texture.uploaded) texture.uploaded = std::make_shared<UploadedTexture>();
   auto& uploaded = *static_cast<UploadedTexture*>(texture.uploaded.get());
   const PixelBox changes = texture.takeChanges();
+  uploaded.lastDrawn_ = holding.frame;
   if (uploaded.gpu_.lock() != gpu) {
     uploaded.create(texture, gpu);
   } else if (!changes.empty()) {
@@ -73,11 +83,27 @@ const UploadedTexture& UploadedTexture::of(Texture& texture, const std::shared_p
   return uploaded;
 }
 
+bool UploadedTexture::isUploaded(const Texture& texture, const std::shared_ptr<Gpu>& gpu) {
+  return texture.uploaded && static_cast<const UploadedTexture*>(texture.uploaded.get())->gpu_.lock() == gpu;
+}
+
+void UploadedTexture::nextFrame() {
+  const long frame = ++holding.frame;
+  std::erase_if(holding.textures, [frame](const std::weak_ptr<UploadedTexture>& each) {
+    const std::shared_ptr<UploadedTexture> texture = each.lock();
+    return !texture || !texture->sweep(frame);
+  });
+}
+
 void UploadedTexture::create(const Texture& texture, const std::shared_ptr<Gpu>& gpu) {
+  texture_ = &texture;
+  gpu_ = gpu;
+  levels_ = {};
   const std::shared_ptr<const Bitmap> bitmap = texture.pixels();
   const PixelSize size(bitmap->width, bitmap->height);
   const Rect ink = texture.editable() ? Rect{Vec2(0), size} : inkOf(*bitmap);
   opaque_ = !texture.editable() && std::ranges::all_of(bitmap->pixels, [](Pixel pixel) { return pixel.a == 255; });
+  ink_.reset();
   if (!opaque_ && size.x * size.y >= kLeastInPieces) ink_.emplace(*bitmap);
   for (std::size_t number = 0; number < kLevels; ++number) {
     const float blur = InkMap::kBlur[number];
@@ -85,26 +111,58 @@ void UploadedTexture::create(const Texture& texture, const std::shared_ptr<Gpu>&
     levels_[number].inked = {(ink.min - blur) / Vec2(size), (ink.max + blur) / Vec2(size)};
   }
 
-  if (!texture.editable() && std::max(size.x, size.y) <= kLargestPacked) {
-    createPacked(*bitmap, gpu);
-    texture.dropPixels();
-    gpu_ = gpu;
-    return;
-  }
-
-  int step = 1;
-  for (Level& level : levels_) {
-    const PixelSize levelSize = (size + step - 1) / step;
-    level.texture = gpu->makeTexture(levelSize);
-    level.uvScale = Vec2(size) / Vec2(levelSize * step);
-    step *= 2;
-  }
-  upload(*bitmap, {0, 0, size.x, size.y}, *gpu);
+  // An editable texture keeps its pixels, so that its levels can be made from them whenever they are first asked for.
+  if (texture.editable()) return;
+  watch();
+  keep(bitmap);
   texture.dropPixels();
-  gpu_ = gpu;
 }
 
-void UploadedTexture::createPacked(const Bitmap& bitmap, const std::shared_ptr<Gpu>& gpu) {
+const UploadedTexture::Level& UploadedTexture::levelFor(float density) {
+  std::size_t level = 0;
+  for (; level + 1 < levels_.size() && density / 2 >= Texture::kLeastDensity; ++level) density /= 2;
+  if (!levels_[level].texture) makeLevels(level);
+  return levels_[level];
+}
+
+void UploadedTexture::makeLevels(std::size_t finest) {
+  if (texture_->editable()) return makeSeparate(*texture_->pixels(), finest);
+  std::shared_ptr<const Bitmap> pixels = kept_;
+  if (!pixels) {
+    pixels = texture_->pixels();
+    texture_->dropPixels();
+  }
+  // A small picture's levels are all made at once, on one texture, where each keeps the place it always has.
+  const bool packed = std::max(pixels->width, pixels->height) <= kLargestPacked;
+  packed ? makePacked(*pixels) : makeSeparate(*pixels, finest);
+  // Once the largest level is there, nothing more can be asked of the pixels.
+  if (packed || finest == 0) {
+    kept_.reset();
+  } else {
+    keep(std::move(pixels));
+  }
+}
+
+void UploadedTexture::makeSeparate(const Bitmap& bitmap, std::size_t finest) {
+  const std::shared_ptr<Gpu> gpu = gpu_.lock();
+  std::size_t last = finest;
+  for (std::size_t index = finest; index < kLevels; ++index) {
+    if (!levels_[index].texture) last = index;
+  }
+  const PixelSize size(bitmap.width, bitmap.height);
+  Bitmap picture = premultiplied(bitmap, {0, 0, size.x, size.y});
+  for (std::size_t index = 0; index <= last; ++index) {
+    if (index > 0) picture = halved(picture);
+    Level& level = levels_[index];
+    if (index < finest || level.texture) continue;
+    const PixelSize levelSize(picture.width, picture.height);
+    level.texture = gpu->makeTexture(levelSize);
+    level.uvScale = Vec2(size) / Vec2(levelSize * (1 << index));
+    gpu->upload(level.texture.get(), PixelSize(0), picture);
+  }
+}
+
+void UploadedTexture::makePacked(const Bitmap& bitmap) {
   // The first level on the left, and the others down a column on its right, each in its rim.
   std::array<Bitmap, kLevels> pictures;
   pictures[0] = premultiplied(bitmap, {0, 0, bitmap.width, bitmap.height});
@@ -119,6 +177,7 @@ void UploadedTexture::createPacked(const Bitmap& bitmap, const std::shared_ptr<G
     extent = glm::max(extent, PixelSize(bitmap.width + 2 + pictures[index].width + 2, column));
   }
 
+  const std::shared_ptr<Gpu> gpu = gpu_.lock();
   const GpuTexture shared = gpu->makeTexture(extent);
   const Vec2 size(bitmap.width, bitmap.height);
   float step = 1;
@@ -141,16 +200,33 @@ void UploadedTexture::upload(const Bitmap& bitmap, PixelBox box, Gpu& gpu) const
       glm::min((PixelSize(box.right, box.top) + kGrain - 1) / kGrain * kGrain, {bitmap.width, bitmap.height});
   Bitmap part = premultiplied(bitmap, {corner.x, corner.y, end.x, end.y});
   for (const Level& level : levels_) {
-    gpu.upload(level.texture.get(), corner, part);
+    if (level.texture) gpu.upload(level.texture.get(), corner, part);
     part = halved(part);
     corner /= 2;
   }
 }
 
-const UploadedTexture::Level& UploadedTexture::levelFor(float density) const {
-  std::size_t level = 0;
-  for (; level + 1 < levels_.size() && density / 2 >= Texture::kLeastDensity; ++level) density /= 2;
-  return levels_[level];
+void UploadedTexture::watch() {
+  if (!std::exchange(watched_, true)) holding.textures.push_back(weak_from_this());
+}
+
+void UploadedTexture::keep(std::shared_ptr<const Bitmap> pixels) {
+  watch();
+  kept_ = std::move(pixels);
+  keptUntil_ = holding.frame + kKeepFrames;
+}
+
+bool UploadedTexture::sweep(long frame) {
+  if (frame >= keptUntil_) kept_.reset();
+  const long pixels = static_cast<long>(texture_->width()) * texture_->height();
+  if (!texture_->editable() && pixels >= kLeastForgotten && frame - lastDrawn_ > kUnseenFrames) {
+    // It is made anew, from the file, when it is next drawn.
+    levels_ = {};
+    kept_.reset();
+    gpu_.reset();
+  }
+  watched_ = kept_ || gpu_.lock();
+  return watched_;
 }
 
 }  // namespace engine

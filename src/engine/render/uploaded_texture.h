@@ -1,15 +1,23 @@
 // A texture as the graphics card holds it: premultiplied, with smaller copies for when it is shown small.
+//
+// A large picture's levels, and those of a texture that the game edits, are made as they are first drawn: the one
+// asked for and all smaller ones, so that a picture shown small never holds its full size on the card. A baked
+// picture's decoded pixels are kept for a moment in case it grows, as a panel that pops up does; a level asked for
+// later than that decodes it again. A large picture that hasn't been drawn for a few seconds, such as that of a panel
+// that has closed, leaves the card until it is drawn again.
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/render/gpu.h"
 #include "engine/render/ink_map.h"
 
 namespace engine {
 
-class UploadedTexture {
+class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
  public:
   /// Each level is half as large as the one before. A small picture keeps all its levels on one texture, so that
   /// drawing it at several sizes takes one draw call.
@@ -28,31 +36,57 @@ class UploadedTexture {
     Vec2 toTexture(Vec2 uv) const { return place.at(glm::clamp(uv * uvScale, Vec2(0), Vec2(1))); }
   };
 
-  /// The card's copy of `texture`, brought up to date.
-  static const UploadedTexture& of(Texture& texture, const std::shared_ptr<Gpu>& gpu);
+  /// The card's copy of `texture`, brought up to date. It lives as long as the texture does.
+  static UploadedTexture& of(Texture& texture, const std::shared_ptr<Gpu>& gpu);
+  /// Whether `texture` is on that card already, so that drawing it needs no decoding.
+  static bool isUploaded(const Texture& texture, const std::shared_ptr<Gpu>& gpu);
+  /// Lets go of what the pictures drawn a while ago kept, and of those not drawn for a while, on this thread's cards.
+  /// Called once a frame, before drawing.
+  static void nextFrame();
 
-  /// The level for drawing `density` texture pixels to each pixel of the output.
-  const Level& levelFor(float density) const;
+  /// The level for drawing `density` texture pixels to each pixel of the output, made if it isn't yet. Valid until
+  /// the next call.
+  const Level& levelFor(float density);
   bool opaque() const { return opaque_; }
   /// Null for a picture too small, or too full, to be worth drawing in pieces.
   const InkMap* ink() const { return ink_ ? &*ink_ : nullptr; }
+  /// Whether that level is on the card.
+  bool hasLevel(std::size_t level) const { return levels_.at(level).texture != nullptr; }
 
  private:
-  static constexpr int kLevels = 4;
+  static constexpr std::size_t kLevels = 4;
   static_assert(InkMap::kBlur.size() == kLevels);
   /// Pictures no larger than this on either side have their levels side by side.
   static constexpr int kLargestPacked = 1024;
   /// Pictures with fewer pixels are drawn whole.
   static constexpr int kLeastInPieces = 256 * 256;
+  /// How many frames a picture keeps its decoded pixels after a level was made from them.
+  static constexpr int kKeepFrames = 90;
+  /// How many frames a picture stays on the card without being drawn.
+  static constexpr int kUnseenFrames = 180;
+  /// Smaller pictures stay, since an icon that comes and goes would be decoded again each time for little gain.
+  static constexpr long kLeastForgotten = 512 * 512;
 
   void create(const Texture& texture, const std::shared_ptr<Gpu>& gpu);
+  void makeLevels(std::size_t finest);
+  void makeSeparate(const Bitmap& bitmap, std::size_t finest);
+  void makePacked(const Bitmap& bitmap);
   void upload(const Bitmap& bitmap, PixelBox box, Gpu& gpu) const;
-  void createPacked(const Bitmap& bitmap, const std::shared_ptr<Gpu>& gpu);
+  void keep(std::shared_ptr<const Bitmap> pixels);
+  /// Into the list of those that `nextFrame` looks after.
+  void watch();
+  /// Whether it still holds anything that `nextFrame` must let go of.
+  bool sweep(long frame);
 
+  const Texture* texture_ = nullptr;
   std::weak_ptr<Gpu> gpu_;
   std::array<Level, kLevels> levels_;
   bool opaque_ = false;
   std::optional<InkMap> ink_;
+  std::shared_ptr<const Bitmap> kept_;
+  long keptUntil_ = 0;
+  long lastDrawn_ = 0;
+  bool watched_ = false;
 };
 
 }  // namespace engine
