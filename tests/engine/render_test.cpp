@@ -179,20 +179,21 @@ TEST_F(Drawing, APictureHasOnlyTheLevelsItIsDrawnAtAndLooksTheSameAtEach) {
   }
 }
 
-TEST_F(Drawing, ASceneDecodesAheadOnlyThePicturesInViewAndTheRestWhenTheyShow) {
+TEST_F(Drawing, ASceneDecodesAheadOnlyThePicturesInViewAndTheRestOnThreadsWhenTheyShow) {
   service<LoadingPolicy>().prefetchPictures = true;
   show(
-      "{node: shown, picture: cars/hatchback/body}, "
-      "{node: panel, active: false, children: [{node: later, picture: splash/emblem}]}");
+      "{node: shown, picture: cars/hatchback/body}, {node: panel, active: false, children: "
+      "[{node: later, picture: splash/emblem}, {node: also, picture: splash/backdrop}]}");
   const Sprite shown = find<Image>("shown").sprite, later = find<Image>("later").sprite;
+  const Sprite also = find<Image>("also").sprite;
   EXPECT_TRUE(shown.texture->decoded());
-  EXPECT_FALSE(later.texture->decoded());
+  EXPECT_FALSE(later.texture->decoded() || also.texture->decoded());
 
   renderer().draw();
-  EXPECT_FALSE(later.texture->uploaded);
+  EXPECT_FALSE(later.texture->uploaded || also.texture->uploaded);
   node("panel").show();
   renderer().draw();
-  EXPECT_TRUE(later.texture->uploaded);
+  EXPECT_TRUE(later.texture->uploaded && also.texture->uploaded);
 }
 
 TEST_F(Drawing, MasksClipToTheirTurnedRectangles) {
