@@ -141,15 +141,15 @@ TEST_F(Drawing, APictureThatCannotBeReadIsOneErrorAndLeavesAGap) {
 TEST_F(Drawing, APictureHasOnlyTheLevelsItIsDrawnAtAndLooksTheSameAtEach) {
   // Three stripes of a third of the width each: a small picture, which has all its levels on one texture, and a
   // large one, with a texture to each level.
-  for (const auto& [third, small] : {std::pair{200, true}, std::pair{400, false}}) {
+  for (const auto& [third, small] : {std::pair{300, true}, std::pair{400, false}}) {
     SCOPED_TRACE(third);
     const int width = 3 * third;
     show(
-        fmt::format("{{node: small, at: [0, 300], size: [{}, 50], Image: {{}}}}, "
-                    "{{node: large, at: [0, -200], size: [{}, 200], active: false, Image: {{}}}}",
+        fmt::format("{{node: small, at: [0, 300], size: [{}, 75], Image: {{}}}}, "
+                    "{{node: large, at: [0, -200], size: [{}, 300], active: false, Image: {{}}}}",
                     width / 4, width));
     const Sprite picture = find<Image>("small").sprite = find<Image>("large").sprite =
-        baked(stripes({kRed, kGreen, kBlue}, third, 200));
+        baked(stripes({kRed, kGreen, kBlue}, third, 300));
     const int step = width / 12;
     expectSpots({{-step, 300, kRed}, {0, 300, kGreen}, {step, 300, kBlue}});
     EXPECT_EQ(onCard(picture).hasLevel(0), small);
