@@ -297,6 +297,17 @@ TEST_F(Drawing, WhatAnOpaquePictureHidesIsNotDrawnAndTheRestShowsWithoutSeams) {
   }
 }
 
+TEST_F(Drawing, AnEditedTextureMakesALevelWhenItIsFirstDrawnWithTheEditsBefore) {
+  show("{node: large, size: 203, active: false, Image: {}}, {node: small, at: [0, 300], size: 40, Image: {}}");
+  const Sprite sprite = find<Image>("large").sprite = find<Image>("small").sprite = stripes({kRed}, 203, 203);
+  renderer().draw();
+  EXPECT_FALSE(onCard(sprite).hasLevel(0));
+  drawBrush(*sprite.texture, Bitmap(2, 2, kGreen), {101, 101, 300, 300});
+  node("large").show();
+  expectSpots({{50, 50, kGreen}, {50, -50, kRed}, {-50, 50, kRed}, {10, 310, kGreen}, {10, 290, kRed}});
+  EXPECT_TRUE(onCard(sprite).hasLevel(0));
+}
+
 TEST_F(Drawing, SpritesShowThroughAnIrisAndAnEraseMask) {
   load("[{node: sprite, scale: 4, SpriteRenderer: {}}]");
   SpriteRenderer& shown = find<SpriteRenderer>();
