@@ -149,13 +149,15 @@ class Bench {
 
     // With workers that finish within their frame, a scene is read and decoded in the frame that takes it in.
     if (engine::world().sceneName() != before) lastLoad_ = update;
-    if (recording_) {
+    // The frame after a reference frame finds the caches full of the reference's pictures, so it isn't counted.
+    if (recording_ && !std::exchange(afterReference_, false)) {
       recording_->update.push_back(update);
       recording_->frame.push_back(whole);
       recording_->mostDrawCalls = std::max(recording_->mostDrawCalls, engine::renderer().drawCalls());
       recording_->pixels.push_back(engine::renderer().pixelsDrawn());
       if (recording_->frame.size() % kReferenceEvery == 0) {
         recording_->reference.push_back(reference().draw(static_cast<int>(recording_->reference.size())));
+        afterReference_ = true;
       }
     }
   }
@@ -257,6 +259,7 @@ class Bench {
   Samples* recording_ = nullptr;
   std::optional<double> firstFrame_;
   std::unique_ptr<bench::ReferenceFrame> reference_;
+  bool afterReference_ = false;
   double lastLoad_ = 0;
 };
 
