@@ -55,10 +55,7 @@ Run::~Run() {
   store().commit();
 }
 
-void Run::openScene(const std::string& name) {
-  loadScene(name);
-  finishLoads();
-}
+void Run::openScene(const std::string& name) { openFirstScene(name); }
 
 void Run::frame(double seconds) {
   World& tree = world();

@@ -27,7 +27,7 @@ class Run {
   Run& operator=(const Run&) = delete;
   ~Run();
 
-  /// Loads a scene now, between frames.
+  /// Loads the run's first scene now, before the first frame. Its pictures go on decoding meanwhile.
   void openScene(const std::string& name);
   /// Everything of a frame but the drawing.
   void frame(double seconds);

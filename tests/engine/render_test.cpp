@@ -188,6 +188,10 @@ TEST_F(Drawing, ASceneDecodesAheadOnlyThePicturesInViewAndTheRestOnThreadsWhenTh
   const Sprite also = find<Image>("also").sprite;
   EXPECT_TRUE(shown.texture->decoded());
   EXPECT_FALSE(later.texture->decoded() || also.texture->decoded());
+  // A copy to edit keeps the pixels; the picture it was made from doesn't.
+  const Sprite copy = later.editableCopy();
+  EXPECT_FALSE(later.texture->decoded());
+  EXPECT_EQ(copy.texture->pixels()->pixels.size(), std::size_t(later.texture->width() * later.texture->height()));
 
   renderer().draw();
   EXPECT_FALSE(later.texture->uploaded || also.texture->uploaded);

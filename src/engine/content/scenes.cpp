@@ -15,11 +15,19 @@ constexpr auto kResourcesFile = "resources";
 
 std::string sceneFile(const std::string& name) { return "scenes/" + name; }
 
-/// A blueprint, and its decoded pictures, which must be held until the tree that shows them is built.
+/// A blueprint, and its pictures, which must be held until the tree that shows them is built.
 struct Prepared {
   Blueprint blueprint;
   std::vector<Sprite> pictures;
+  /// The pictures' decoding, where it goes on after the blueprint is ready.
+  std::future<void> decoding;
 };
+
+void decode(const std::vector<Sprite>& pictures) {
+  std::vector<const Texture*> textures;
+  for (const Sprite& picture : pictures) textures.push_back(picture.texture.get());
+  Texture::decodeAll(textures, true);
+}
 
 void findPictures(const Data& data, Library& library, std::vector<Sprite>& found) {
   if (data.isText() && library.hasPicture(data.text())) found.push_back(library.picture(data));
@@ -38,22 +46,39 @@ void findPictures(const Blueprint& node, Library& library, std::vector<Sprite>& 
   for (const Blueprint& child : node.children) findPictures(child, library, found);
 }
 
+/// When a load's pictures are decoded.
+enum class Decoding {
+  /// Before the scene is built.
+  First,
+  /// While it is built and the next frame gets under way; that frame's drawing waits for what is left.
+  Alongside,
+};
+
 /// A load on a worker thread.
 class Job {
  public:
-  Job(std::function<Data(Library&)> source, bool urgent) : urgent_(urgent || service<LoadingPolicy>().waitForWorkers) {
-    result_ = std::async(std::launch::async, [source, &library = library(), policy = service<LoadingPolicy>()] {
-      Prepared prepared{expand(source(library), library), {}};
-      if (policy.prefetchPictures) findPictures(prepared.blueprint, library, prepared.pictures);
-      std::vector<const Texture*> textures;
-      for (const Sprite& picture : prepared.pictures) textures.push_back(picture.texture.get());
-      Texture::decodeAll(textures, true);
-      return prepared;
-    });
+  Job(std::function<Data(Library&)> source, bool urgent, Decoding decoding = Decoding::First)
+      : urgent_(urgent || service<LoadingPolicy>().waitForWorkers) {
+    result_ =
+        std::async(std::launch::async, [source, decoding, &library = library(), policy = service<LoadingPolicy>()] {
+          Prepared prepared{expand(source(library), library), {}, {}};
+          if (policy.prefetchPictures) findPictures(prepared.blueprint, library, prepared.pictures);
+          if (decoding == Decoding::Alongside) {
+            prepared.decoding = std::async(std::launch::async, decode, prepared.pictures);
+          } else {
+            decode(prepared.pictures);
+          }
+          return prepared;
+        });
   }
 
   bool due() const { return urgent_ || result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
-  std::unique_ptr<Node> finish() { return build(result_.get().blueprint); }
+  /// Builds the tree; a decoding still under way is handed to `decodings`.
+  std::unique_ptr<Node> finish(std::vector<std::future<void>>& decodings) {
+    Prepared prepared = result_.get();
+    if (prepared.decoding.valid()) decodings.push_back(std::move(prepared.decoding));
+    return build(prepared.blueprint);
+  }
 
  private:
   bool urgent_;
@@ -64,12 +89,13 @@ struct Loads {
   std::string sceneName;
   std::optional<Job> scene;
   std::vector<std::pair<std::shared_ptr<Resource>, Job>> resources;
+  std::vector<std::future<void>> decodings;
 };
 
-void requestScene(const std::string& name, bool urgent) {
+void requestScene(const std::string& name, bool urgent, Decoding decoding = Decoding::First) {
   Loads& loads = service<Loads>();
   loads.sceneName = name;
-  loads.scene.emplace([name](Library& library) { return *library.file(sceneFile(name)); }, urgent);
+  loads.scene.emplace([name](Library& library) { return *library.file(sceneFile(name)); }, urgent, decoding);
 }
 
 const Data* findResource(const std::string& path) {
@@ -85,6 +111,11 @@ bool sceneExists(const std::string& name) {
 void loadScene(const std::string& name) { requestScene(name, true); }
 
 void loadSceneAsync(const std::string& name) { requestScene(name, false); }
+
+void openFirstScene(const std::string& name) {
+  requestScene(name, true, Decoding::Alongside);
+  finishLoads();
+}
 
 Node& addPrefab(const std::string& name) {
   return world().root().adopt(build(expand(parseYaml("use: " + name, name), library())));
@@ -104,14 +135,17 @@ void unloadUnusedAssets() { library().forgetFiles(); }
 
 void finishLoads() {
   Loads& loads = service<Loads>();
+  std::erase_if(loads.decodings, [](const std::future<void>& decoding) {
+    return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
   std::erase_if(loads.resources, [](const auto& load) { return load.first->done; });
   for (auto& [resource, job] : loads.resources) {
     if (!job.due()) continue;
     resource->done = true;
-    resource->node = job.finish();
+    resource->node = job.finish(loads.decodings);
   }
   if (loads.scene && loads.scene->due()) {
-    std::unique_ptr<Node> scene = std::exchange(loads.scene, std::nullopt)->finish();
+    std::unique_ptr<Node> scene = std::exchange(loads.scene, std::nullopt)->finish(loads.decodings);
     world().replaceScene(loads.sceneName, std::move(scene));
   }
 }

@@ -14,6 +14,9 @@ bool sceneExists(const std::string& name);
 void loadScene(const std::string& name);
 /// Parses the scene and decodes its pictures on another thread, while this one plays on.
 void loadSceneAsync(const std::string& name);
+/// Has the run's first scene in place now. Its pictures go on decoding while the graphics start, and the first frame
+/// that draws them waits for what is left.
+void openFirstScene(const std::string& name);
 
 /// Builds a prefab now, and adds it at the top of the scene.
 Node& addPrefab(const std::string& name);

@@ -72,7 +72,10 @@ void Texture::dropPixels() const {
 Sprite Sprite::editableCopy() const {
   if (!texture) throw std::logic_error("there is no picture to copy");
   Sprite copy = *this;
+  const bool wasDecoded = texture->decoded();
   copy.texture = std::make_shared<Texture>(*texture->pixels());
+  // The copy is what is shown and edited: pixels decoded only to make it would be held for nothing.
+  if (!wasDecoded) texture->dropPixels();
   return copy;
 }
 

@@ -4,25 +4,30 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/parallel.h"
+
 namespace engine {
 namespace {
 
+/// Rows at a time, on a few threads: a full-screen picture's levels are made in the frame that first shows it.
+constexpr int kRowsAtATime = 32;
+
 Bitmap premultiplied(const Bitmap& source, PixelBox box) {
   Bitmap result(box.right - box.left, box.top - box.bottom);
-  for (int y = 0; y < result.height; ++y) {
+  parallelFor(result.height, kRowsAtATime, [&](int y) {
     const Pixel* row = &source.at(box.left, box.bottom + y);
     std::transform(row, row + result.width, &result.at(0, y), [](Pixel p) {
       if (p.a == 255) return p;
       const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * p.a + 127) / 255); };
       return Pixel{scaled(p.r), scaled(p.g), scaled(p.b), p.a};
     });
-  }
+  });
   return result;
 }
 
 Bitmap halved(const Bitmap& source) {
   Bitmap result((source.width + 1) / 2, (source.height + 1) / 2);
-  for (int y = 0; y < result.height; ++y) {
+  parallelFor(result.height, kRowsAtATime / 2, [&](int y) {
     const Pixel* lower = &source.at(0, 2 * y);
     const Pixel* upper = &source.at(0, std::min(2 * y + 1, source.height - 1));
     Pixel* row = &result.at(0, y);
@@ -33,7 +38,7 @@ Bitmap halved(const Bitmap& source) {
       row[x] = {mean(a.r + b.r + c.r + d.r), mean(a.g + b.g + c.g + d.g), mean(a.b + b.b + c.b + d.b),
                 mean(a.a + b.a + c.a + d.a)};
     }
-  }
+  });
   return result;
 }
 
@@ -150,15 +155,18 @@ void UploadedTexture::makeSeparate(const Bitmap& bitmap, std::size_t finest) {
     if (!levels_[index].texture) last = index;
   }
   const PixelSize size(bitmap.width, bitmap.height);
-  Bitmap picture = premultiplied(bitmap, {0, 0, size.x, size.y});
+  // An opaque picture is its own premultiplied form, and is only copied once halved.
+  Bitmap made;
+  if (!opaque_) made = premultiplied(bitmap, {0, 0, size.x, size.y});
+  const Bitmap* picture = opaque_ ? &bitmap : &made;
   for (std::size_t index = 0; index <= last; ++index) {
-    if (index > 0) picture = halved(picture);
+    if (index > 0) picture = &(made = halved(*picture));
     Level& level = levels_[index];
     if (index < finest || level.texture) continue;
-    const PixelSize levelSize(picture.width, picture.height);
+    const PixelSize levelSize(picture->width, picture->height);
     level.texture = gpu->makeTexture(levelSize);
     level.uvScale = Vec2(size) / Vec2(levelSize * (1 << index));
-    gpu->upload(level.texture.get(), PixelSize(0), picture);
+    gpu->upload(level.texture.get(), PixelSize(0), *picture);
   }
 }
 
