@@ -179,6 +179,23 @@ TEST_F(Drawing, APictureHasOnlyTheLevelsItIsDrawnAtAndLooksTheSameAtEach) {
   }
 }
 
+TEST_F(Drawing, OnASmallerScreenALargePictureIsDrawnFromALevelAtItsScale) {
+  // Pictures are made for 1080 pixels across: here a canvas unit is 0.9 pixels, and a picture made to fill the width
+  // has 1.5 of its pixels to each of the output's.
+  restart({720, 1280});
+  load("[{node: canvas, Canvas: {}, children: [{node: large, size: [800, 200], Image: {}}]}]");
+  const Sprite picture = find<Image>("large").sprite = baked(stripes({kRed, kGreen, kBlue}, 360, 240));
+  const Bitmap shot = renderer().capture();
+  EXPECT_FALSE(onCard(picture).hasLevel(0));
+  EXPECT_TRUE(onCard(picture).hasLevel(1));
+  // Each stripe is 240 pixels of the output wide, and its edges are where they would be at full size.
+  const int row = 640;
+  for (const auto& [x, colour] :
+       {std::pair{2, kRed}, {237, kRed}, {242, kGreen}, {477, kGreen}, {482, kBlue}, {717, kBlue}}) {
+    EXPECT_THAT(shot.at(x, row), Near(colour)) << "at " << x;
+  }
+}
+
 TEST_F(Drawing, ASceneDecodesAheadOnlyThePicturesInViewAndTheRestOnThreadsWhenTheyShow) {
   service<LoadingPolicy>().prefetchPictures = true;
   show(

@@ -114,6 +114,7 @@ PixelSize Gpu::windowSize() const {
 }
 
 void Gpu::setOutputSize(PixelSize size) {
+  outputSize_ = size;
   const PixelSize bars = windowSize() - size;
   const SDL_Rect box{bars.x / 2, bars.y / 2, size.x, size.y};
   SDL_RenderSetViewport(renderer_.get(), &box);

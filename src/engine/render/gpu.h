@@ -46,6 +46,7 @@ class Gpu {
   PixelSize windowSize() const;
   /// Makes the middle of the window the output, with black bars around it.
   void setOutputSize(PixelSize size);
+  PixelSize outputSize() const { return outputSize_; }
   /// Null stands for the output.
   void setTarget(SDL_Texture* target);
   void clear();
@@ -60,6 +61,7 @@ class Gpu {
 
   std::shared_ptr<SDL_Window> ownWindow_;
   std::shared_ptr<SDL_Renderer> renderer_;
+  PixelSize outputSize_{0};
 };
 
 }  // namespace engine

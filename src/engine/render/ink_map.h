@@ -16,7 +16,7 @@ class InkMap {
   static constexpr int kCell = 64;
   /// How far beyond its ink each of the picture's levels may draw, in pixels of the picture: a level's pixel is
   /// larger, and filtering spreads it further.
-  static constexpr std::array<float, 4> kBlur{1.5f, 3, 6, 12};
+  static constexpr std::array<float, 5> kBlur{1.5f, 3, 6, 12, 24};
 
   InkMap() = default;
   explicit InkMap(const Bitmap& bitmap);

@@ -1,10 +1,12 @@
 #include "engine/render/uploaded_texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "engine/base/parallel.h"
+#include "engine/scene/screen.h"
 
 namespace engine {
 namespace {
@@ -37,6 +39,63 @@ Bitmap halved(const Bitmap& source) {
       const auto mean = [](int sum) { return static_cast<std::uint8_t>((sum + 2) / 4); };
       row[x] = {mean(a.r + b.r + c.r + d.r), mean(a.g + b.g + c.g + d.g), mean(a.b + b.b + c.b + d.b),
                 mean(a.a + b.a + c.a + d.a)};
+    }
+  });
+  return result;
+}
+
+/// Each pixel is the mean of the source's pixels under it, weighed by how much of each it covers. `scale` is at least
+/// a half, so that a pixel covers parts of three of the source's at most, each way.
+Bitmap resized(const Bitmap& source, float scale) {
+  struct Taps {
+    int first = 0;
+    int count = 0;
+    std::array<float, 3> weights{};
+  };
+  const auto tapsAlong = [scale](int length, int sourceLength) {
+    std::vector<Taps> all(static_cast<std::size_t>(length));
+    for (int at = 0; at < length; ++at) {
+      const float begin = static_cast<float>(at) / scale;
+      const float end = std::min(static_cast<float>(at + 1) / scale, static_cast<float>(sourceLength));
+      Taps& taps = all[static_cast<std::size_t>(at)];
+      taps.first = std::min(static_cast<int>(begin), sourceLength - 1);
+      float total = 0;
+      for (int from = taps.first; from < end && taps.count < 3; ++from) {
+        const float weight = std::min(end, static_cast<float>(from + 1)) - std::max(begin, static_cast<float>(from));
+        taps.weights[static_cast<std::size_t>(taps.count++)] = weight;
+        total += weight;
+      }
+      if (total <= 0) taps = {taps.first, 1, {1, 0, 0}};
+      for (float& weight : taps.weights) weight /= std::max(total, 1e-6f);
+    }
+    return all;
+  };
+  Bitmap result(static_cast<int>(std::ceil(static_cast<float>(source.width) * scale)),
+                static_cast<int>(std::ceil(static_cast<float>(source.height) * scale)));
+  const std::vector<Taps> across = tapsAlong(result.width, source.width);
+  const std::vector<Taps> up = tapsAlong(result.height, source.height);
+  parallelFor(result.height, kRowsAtATime / 2, [&](int y) {
+    // The source's rows under this one, blended; then their columns.
+    thread_local std::vector<Vec4> blended;
+    blended.assign(static_cast<std::size_t>(source.width), Vec4(0));
+    const Taps& rows = up[static_cast<std::size_t>(y)];
+    for (int tap = 0; tap < rows.count; ++tap) {
+      const float weight = rows.weights[static_cast<std::size_t>(tap)];
+      const Pixel* row = &source.at(0, rows.first + tap);
+      for (int x = 0; x < source.width; ++x) {
+        const Pixel p = row[x];
+        blended[static_cast<std::size_t>(x)] += Vec4(p.r, p.g, p.b, p.a) * weight;
+      }
+    }
+    Pixel* out = &result.at(0, y);
+    for (int x = 0; x < result.width; ++x) {
+      const Taps& columns = across[static_cast<std::size_t>(x)];
+      Vec4 sum(0);
+      for (int tap = 0; tap < columns.count; ++tap) {
+        sum += blended[static_cast<std::size_t>(columns.first + tap)] * columns.weights[static_cast<std::size_t>(tap)];
+      }
+      const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::clamp(channel + 0.5f, 0.f, 255.f)); };
+      out[x] = {byte(sum.r), byte(sum.g), byte(sum.b), byte(sum.a)};
     }
   });
   return result;
@@ -103,17 +162,23 @@ void UploadedTexture::nextFrame() {
 void UploadedTexture::create(const Texture& texture, const std::shared_ptr<Gpu>& gpu) {
   texture_ = &texture;
   gpu_ = gpu;
-  levels_ = {};
   const std::shared_ptr<const Bitmap> bitmap = texture.pixels();
   const PixelSize size(bitmap->width, bitmap->height);
   const Rect ink = texture.editable() ? Rect{Vec2(0), size} : inkOf(*bitmap);
   opaque_ = !texture.editable() && std::ranges::all_of(bitmap->pixels, [](Pixel pixel) { return pixel.a == 255; });
   ink_.reset();
   if (!opaque_ && size.x * size.y >= kLeastInPieces) ink_.emplace(*bitmap);
-  for (std::size_t number = 0; number < kLevels; ++number) {
-    const float blur = InkMap::kBlur[number];
-    levels_[number].number = number;
-    levels_[number].inked = {(ink.min - blur) / Vec2(size), (ink.max + blur) / Vec2(size)};
+
+  float atOutput = 0;
+  if (!texture.editable() && std::max(size.x, size.y) > kLargestPacked) {
+    const Vec2 output(gpu->outputSize()), madeFor = Screen{}.size();
+    const float scale = std::min(output.x / madeFor.x, output.y / madeFor.y);
+    if (scale >= 0.5f + kLeastStep && scale <= 1 - kLeastStep) atOutput = scale;
+  }
+  plan(atOutput);
+  for (Level& level : levels_) {
+    const float blur = InkMap::kBlur[level.number];
+    level.inked = {(ink.min - blur) / Vec2(size), (ink.max + blur) / Vec2(size)};
   }
 
   // An editable texture keeps its pixels, so that its levels can be made from them whenever they are first asked for.
@@ -123,9 +188,21 @@ void UploadedTexture::create(const Texture& texture, const std::shared_ptr<Gpu>&
   texture.dropPixels();
 }
 
+void UploadedTexture::plan(float atOutput) {
+  levels_ = {};
+  atOutput_ = atOutput > 0;
+  count_ = atOutput_ ? kLevels : kLevels - 1;
+  float scale = 1;
+  for (std::size_t index = 0; index < count_; ++index) {
+    if (index > 0) scale = index == 1 && atOutput_ ? atOutput : scale / 2;
+    levels_[index].scale = scale;
+    levels_[index].number = index == 0 ? 0 : static_cast<std::size_t>(std::ceil(std::log2(1 / scale) - 1e-3f));
+  }
+}
+
 const UploadedTexture::Level& UploadedTexture::levelFor(float density) {
   std::size_t level = 0;
-  for (; level + 1 < levels_.size() && density / 2 >= Texture::kLeastDensity; ++level) density /= 2;
+  while (level + 1 < count_ && density * levels_[level + 1].scale >= Texture::kLeastDensity) ++level;
   if (!levels_[level].texture) makeLevels(level);
   return levels_[level];
 }
@@ -140,8 +217,9 @@ void UploadedTexture::makeLevels(std::size_t finest) {
   // A small picture's levels are all made at once, on one texture, where each keeps the place it always has.
   const bool packed = std::max(pixels->width, pixels->height) <= kLargestPacked;
   packed ? makePacked(*pixels) : makeSeparate(*pixels, finest);
-  // Once the largest level is there, nothing more can be asked of the pixels.
-  if (packed || finest == 0) {
+  // Once the largest level is there, nothing more can be asked of the pixels; nor is much likely to be once the level
+  // at the output's scale is, since few pictures are drawn larger than they were made.
+  if (packed || finest == 0 || (atOutput_ && finest == 1)) {
     kept_.reset();
   } else {
     keep(std::move(pixels));
@@ -151,22 +229,28 @@ void UploadedTexture::makeLevels(std::size_t finest) {
 void UploadedTexture::makeSeparate(const Bitmap& bitmap, std::size_t finest) {
   const std::shared_ptr<Gpu> gpu = gpu_.lock();
   std::size_t last = finest;
-  for (std::size_t index = finest; index < kLevels; ++index) {
+  for (std::size_t index = finest; index < count_; ++index) {
     if (!levels_[index].texture) last = index;
   }
   const PixelSize size(bitmap.width, bitmap.height);
-  // An opaque picture is its own premultiplied form, and is only copied once halved.
-  Bitmap made;
-  if (!opaque_) made = premultiplied(bitmap, {0, 0, size.x, size.y});
-  const Bitmap* picture = opaque_ ? &bitmap : &made;
+  // An opaque picture is its own premultiplied form, and is only copied once made smaller.
+  Bitmap full;
+  if (!opaque_) full = premultiplied(bitmap, {0, 0, size.x, size.y});
+  const Bitmap& picture = opaque_ ? bitmap : full;
+  Bitmap smaller;
+  const Bitmap* made = &picture;
   for (std::size_t index = 0; index <= last; ++index) {
-    if (index > 0) picture = &(made = halved(*picture));
+    if (index == 1 && atOutput_) {
+      made = &(smaller = resized(picture, levels_[1].scale));
+    } else if (index > 0) {
+      made = &(smaller = halved(*made));
+    }
     Level& level = levels_[index];
     if (index < finest || level.texture) continue;
-    const PixelSize levelSize(picture->width, picture->height);
+    const PixelSize levelSize(made->width, made->height);
     level.texture = gpu->makeTexture(levelSize);
-    level.uvScale = Vec2(size) / Vec2(levelSize * (1 << index));
-    gpu->upload(level.texture.get(), PixelSize(0), *picture);
+    level.uvScale = Vec2(size) * level.scale / Vec2(levelSize);
+    gpu->upload(level.texture.get(), PixelSize(0), *made);
   }
 }
 
@@ -174,12 +258,12 @@ void UploadedTexture::makePacked(const Bitmap& bitmap) {
   // The first level on the left, and the others down a column on its right, each in its rim.
   std::array<Bitmap, kLevels> pictures;
   pictures[0] = premultiplied(bitmap, {0, 0, bitmap.width, bitmap.height});
-  for (std::size_t index = 1; index < kLevels; ++index) pictures[index] = halved(pictures[index - 1]);
+  for (std::size_t index = 1; index < count_; ++index) pictures[index] = halved(pictures[index - 1]);
   std::array<PixelSize, kLevels> corners;
   corners[0] = PixelSize(1);
   PixelSize extent = PixelSize(bitmap.width, bitmap.height) + 2;
   int column = 0;
-  for (std::size_t index = 1; index < kLevels; ++index) {
+  for (std::size_t index = 1; index < count_; ++index) {
     corners[index] = {bitmap.width + 3, column + 1};
     column += pictures[index].height + 2;
     extent = glm::max(extent, PixelSize(bitmap.width + 2 + pictures[index].width + 2, column));
@@ -188,28 +272,26 @@ void UploadedTexture::makePacked(const Bitmap& bitmap) {
   const std::shared_ptr<Gpu> gpu = gpu_.lock();
   const GpuTexture shared = gpu->makeTexture(extent);
   const Vec2 size(bitmap.width, bitmap.height);
-  float step = 1;
-  for (std::size_t index = 0; index < kLevels; ++index) {
+  for (std::size_t index = 0; index < count_; ++index) {
     const Bitmap& picture = pictures[index];
     gpu->upload(shared.get(), corners[index] - 1, rimmed(picture));
     const Vec2 levelSize(picture.width, picture.height);
     levels_[index].texture = shared;
-    levels_[index].uvScale = size / (levelSize * step);
+    levels_[index].uvScale = size * levels_[index].scale / levelSize;
     levels_[index].place = {Vec2(corners[index]) / Vec2(extent), (Vec2(corners[index]) + levelSize) / Vec2(extent)};
-    step *= 2;
   }
 }
 
 void UploadedTexture::upload(const Bitmap& bitmap, PixelBox box, Gpu& gpu) const {
-  // The box grows to whole pixels of the smallest level.
-  constexpr int kGrain = 1 << (kLevels - 1);
-  PixelSize corner = PixelSize(box.left, box.bottom) / kGrain * kGrain;
+  // An edited texture's levels are halvings. The box grows to whole pixels of the smallest.
+  const int grain = 1 << (count_ - 1);
+  PixelSize corner = PixelSize(box.left, box.bottom) / grain * grain;
   const PixelSize end =
-      glm::min((PixelSize(box.right, box.top) + kGrain - 1) / kGrain * kGrain, {bitmap.width, bitmap.height});
+      glm::min((PixelSize(box.right, box.top) + grain - 1) / grain * grain, {bitmap.width, bitmap.height});
   Bitmap part = premultiplied(bitmap, {corner.x, corner.y, end.x, end.y});
-  for (const Level& level : levels_) {
-    if (level.texture) gpu.upload(level.texture.get(), corner, part);
-    part = halved(part);
+  for (std::size_t index = 0; index < count_; ++index) {
+    if (levels_[index].texture) gpu.upload(levels_[index].texture.get(), corner, part);
+    if (index + 1 < count_) part = halved(part);
     corner /= 2;
   }
 }

@@ -1,7 +1,9 @@
 // A texture as the graphics card holds it: premultiplied, with smaller copies for when it is shown small.
 //
 // A large picture's levels, and those of a texture that the game edits, are made as they are first drawn: the one
-// asked for and all smaller ones, so that a picture shown small never holds its full size on the card. A baked
+// asked for and all smaller ones, so that a picture shown small never holds its full size on the card. Pictures are
+// made for the default screen; on a smaller output, a large picture has one more level, at the output's scale, which
+// is the size that most of them are drawn at there. A baked
 // picture's decoded pixels are kept for a moment in case it grows, as a panel that pops up does; a level asked for
 // later than that decodes it again. A large picture that hasn't been drawn for a few seconds, such as that of a panel
 // that has closed, leaves the card until it is drawn again.
@@ -19,17 +21,20 @@ namespace engine {
 
 class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
  public:
-  /// Each level is half as large as the one before. A small picture keeps all its levels on one texture, so that
-  /// drawing it at several sizes takes one draw call.
+  /// Each level is half as large as the one before, but for the one at the output's scale, which comes between the
+  /// first two. A small picture keeps all its levels on one texture, so that drawing it at several sizes takes one
+  /// draw call.
   struct Level {
     GpuTexture texture;
-    /// Odd sizes are rounded up when halved, so the picture may end a little before the level does.
+    /// Sizes are rounded up, so the picture may end a little before the level does.
     Vec2 uvScale;
     /// The part of the picture outside which this level draws nothing.
     Rect inked;
     /// Where the level lies on its texture, in fractions of the texture.
     Rect place{Vec2(0), Vec2(1)};
-    /// 0 for the picture at full size, and one more for each halving.
+    /// Its pixels to each of the picture's.
+    float scale = 1;
+    /// How many halvings of the picture its pixels are at most as large as: which of the ink map's levels covers it.
     std::size_t number = 0;
 
     /// From the picture's texture coordinates to the texture's.
@@ -54,8 +59,11 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   bool hasLevel(std::size_t level) const { return levels_.at(level).texture != nullptr; }
 
  private:
-  static constexpr std::size_t kLevels = 4;
+  /// The picture and three halvings, and for a large one the level at the output's scale.
+  static constexpr std::size_t kLevels = 5;
   static_assert(InkMap::kBlur.size() == kLevels);
+  /// An output's scale nearer to the picture's or its half than this gets no level of its own.
+  static constexpr float kLeastStep = 0.05f;
   /// Pictures no larger than this on either side have their levels side by side.
   static constexpr int kLargestPacked = 1024;
   /// Pictures with fewer pixels are drawn whole.
@@ -68,6 +76,8 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   static constexpr long kLeastForgotten = 512 * 512;
 
   void create(const Texture& texture, const std::shared_ptr<Gpu>& gpu);
+  /// The levels' scales, for a picture with one at the output's scale `atOutput`, or with none if it is 0.
+  void plan(float atOutput);
   void makeLevels(std::size_t finest);
   void makeSeparate(const Bitmap& bitmap, std::size_t finest);
   void makePacked(const Bitmap& bitmap);
@@ -81,6 +91,10 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   const Texture* texture_ = nullptr;
   std::weak_ptr<Gpu> gpu_;
   std::array<Level, kLevels> levels_;
+  /// How many of them it has.
+  std::size_t count_ = 0;
+  /// Whether its second level is at the output's scale, made from the first, rather than its half.
+  bool atOutput_ = false;
   bool opaque_ = false;
   std::optional<InkMap> ink_;
   std::shared_ptr<const Bitmap> kept_;
