@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 
@@ -34,11 +35,21 @@ Bitmap readPng(const std::filesystem::path& file) {
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromFile(file.c_str(), "rb"), SDL_RWclose);
   if (!stream) fail(file);
   Surface surface = checked(IMG_LoadPNG_RW(stream.get()), file);
-  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+  const Uint32 format = surface->format->format;
+  if (format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_RGB24) {
     surface = checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), file);
   }
   Bitmap bitmap(surface->w, surface->h);
-  for (int y = 0; y < bitmap.height; ++y) std::memcpy(&bitmap.at(0, y), row(surface, y), sizeof(Pixel) * bitmap.width);
+  for (int y = 0; y < bitmap.height; ++y) {
+    Pixel* to = &bitmap.at(0, y);
+    if (format != SDL_PIXELFORMAT_RGB24) {
+      std::memcpy(to, row(surface, y), sizeof(Pixel) * bitmap.width);
+      continue;
+    }
+    // An opaque picture is stored without alpha, and is widened here rather than converted whole first.
+    const auto* from = static_cast<const std::uint8_t*>(row(surface, y));
+    for (int x = 0; x < bitmap.width; ++x, from += 3) to[x] = {from[0], from[1], from[2], 255};
+  }
   return bitmap;
 }
 
