@@ -1,6 +1,7 @@
 #include "engine/render/uploaded_texture.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -47,10 +48,12 @@ Bitmap halved(const Bitmap& source) {
 /// Each pixel is the mean of the source's pixels under it, weighed by how much of each it covers. `scale` is at least
 /// a half, so that a pixel covers parts of three of the source's at most, each way.
 Bitmap resized(const Bitmap& source, float scale) {
+  // Weights are in 256ths, so that two channels of a pixel, each in 16 bits of a word, are weighed in one product.
+  static constexpr std::uint32_t kWhole = 256, kEvenChannels = 0x00ff00ff;
   struct Taps {
     int first = 0;
     int count = 0;
-    std::array<float, 3> weights{};
+    std::array<std::uint32_t, 3> weights{};
   };
   const auto tapsAlong = [scale](int length, int sourceLength) {
     std::vector<Taps> all(static_cast<std::size_t>(length));
@@ -59,43 +62,61 @@ Bitmap resized(const Bitmap& source, float scale) {
       const float end = std::min(static_cast<float>(at + 1) / scale, static_cast<float>(sourceLength));
       Taps& taps = all[static_cast<std::size_t>(at)];
       taps.first = std::min(static_cast<int>(begin), sourceLength - 1);
+      std::array<float, 3> cover{};
       float total = 0;
       for (int from = taps.first; from < end && taps.count < 3; ++from) {
-        const float weight = std::min(end, static_cast<float>(from + 1)) - std::max(begin, static_cast<float>(from));
-        taps.weights[static_cast<std::size_t>(taps.count++)] = weight;
-        total += weight;
+        const float part = std::min(end, static_cast<float>(from + 1)) - std::max(begin, static_cast<float>(from));
+        cover[static_cast<std::size_t>(taps.count++)] = part;
+        total += part;
       }
-      if (total <= 0) taps = {taps.first, 1, {1, 0, 0}};
-      for (float& weight : taps.weights) weight /= std::max(total, 1e-6f);
+      // What rounding leaves over goes to the first, so that the weights always make a whole.
+      std::uint32_t given = 0;
+      for (int tap = 1; tap < taps.count; ++tap) {
+        const auto index = static_cast<std::size_t>(tap);
+        taps.weights[index] = static_cast<std::uint32_t>(std::lround(cover[index] / std::max(total, 1e-6f) * kWhole));
+        given += taps.weights[index];
+      }
+      taps.count = std::max(taps.count, 1);
+      taps.weights[0] = kWhole - std::min(given, kWhole);
     }
     return all;
   };
+  const auto word = [](const Pixel& pixel) { return std::bit_cast<std::uint32_t>(pixel); };
+  // The weighed sum of pixels, in two words of two 16-bit channels each, back to a pixel.
+  const auto pixelOf = [](std::uint32_t even, std::uint32_t odd) {
+    return std::bit_cast<Pixel>((((even + 0x00800080) >> 8) & kEvenChannels) | ((odd + 0x00800080) & ~kEvenChannels));
+  };
+
   Bitmap result(static_cast<int>(std::ceil(static_cast<float>(source.width) * scale)),
                 static_cast<int>(std::ceil(static_cast<float>(source.height) * scale)));
   const std::vector<Taps> across = tapsAlong(result.width, source.width);
   const std::vector<Taps> up = tapsAlong(result.height, source.height);
   parallelFor(result.height, kRowsAtATime / 2, [&](int y) {
     // The source's rows under this one, blended; then their columns.
-    thread_local std::vector<Vec4> blended;
-    blended.assign(static_cast<std::size_t>(source.width), Vec4(0));
+    thread_local std::vector<Pixel> blended;
+    blended.resize(static_cast<std::size_t>(source.width));
     const Taps& rows = up[static_cast<std::size_t>(y)];
-    for (int tap = 0; tap < rows.count; ++tap) {
-      const float weight = rows.weights[static_cast<std::size_t>(tap)];
-      const Pixel* row = &source.at(0, rows.first + tap);
-      for (int x = 0; x < source.width; ++x) {
-        const Pixel p = row[x];
-        blended[static_cast<std::size_t>(x)] += Vec4(p.r, p.g, p.b, p.a) * weight;
+    for (int x = 0; x < source.width; ++x) {
+      std::uint32_t even = 0, odd = 0;
+      for (int tap = 0; tap < rows.count; ++tap) {
+        const std::uint32_t pixel = word(source.at(x, rows.first + tap));
+        const std::uint32_t weight = rows.weights[static_cast<std::size_t>(tap)];
+        even += (pixel & kEvenChannels) * weight;
+        odd += ((pixel >> 8) & kEvenChannels) * weight;
       }
+      blended[static_cast<std::size_t>(x)] = pixelOf(even, odd);
     }
     Pixel* out = &result.at(0, y);
     for (int x = 0; x < result.width; ++x) {
       const Taps& columns = across[static_cast<std::size_t>(x)];
-      Vec4 sum(0);
+      std::uint32_t even = 0, odd = 0;
       for (int tap = 0; tap < columns.count; ++tap) {
-        sum += blended[static_cast<std::size_t>(columns.first + tap)] * columns.weights[static_cast<std::size_t>(tap)];
+        const std::uint32_t pixel = word(blended[static_cast<std::size_t>(columns.first + tap)]);
+        const std::uint32_t weight = columns.weights[static_cast<std::size_t>(tap)];
+        even += (pixel & kEvenChannels) * weight;
+        odd += ((pixel >> 8) & kEvenChannels) * weight;
       }
-      const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::clamp(channel + 0.5f, 0.f, 255.f)); };
-      out[x] = {byte(sum.r), byte(sum.g), byte(sum.b), byte(sum.a)};
+      out[x] = pixelOf(even, odd);
     }
   });
   return result;
