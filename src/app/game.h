@@ -29,8 +29,8 @@ struct Setup {
   Mode mode = Mode::Repeatable;
   /// Empty: the world starts empty.
   std::string firstScene = "Splash";
-  /// What the renderer found.
-  platform::GraphicsInfo graphics{};
+  /// What the renderer finds, asked when the game first wants to know.
+  std::function<platform::GraphicsInfo()> graphics = [] { return platform::GraphicsInfo{}; };
   /// Hears the whole log, from any thread. Errors and faults go to the terminal as well.
   engine::log::Listener onLog{};
 };

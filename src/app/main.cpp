@@ -23,9 +23,10 @@ void checkContent(const app::Options& options) {
 
 void play(const app::Options& options) {
   engine::Window window("Quillmote Garage", options.screen.value_or(engine::Screen{}));
-  const auto renderer = std::make_shared<engine::Renderer>(window.handle());
-  app::Game game(options, {.mode = app::Mode::Play, .graphics = {.maxTextureSize = renderer->maxTextureSize()}});
-  engine::provide(renderer);
+  // The graphics start when they are first needed, while the first scene's pictures are being decoded.
+  engine::Renderer& renderer = engine::provide(std::make_shared<engine::Renderer>(window.handle()));
+  const auto graphics = [&renderer] { return platform::GraphicsInfo{.maxTextureSize = renderer.maxTextureSize()}; };
+  app::Game game(options, {.mode = app::Mode::Play, .graphics = graphics});
   window.setIcon(*engine::library().picture("splash/emblem").texture->pixels());
   window.show();
 
@@ -35,8 +36,8 @@ void play(const app::Options& options) {
     window.minimised() ? game.pause() : game.resume();
     game.frame(seconds);
     if (game.paused()) continue;
-    renderer->draw();
-    renderer->present();
+    renderer.draw();
+    renderer.present();
   }
   game.pause();
 }

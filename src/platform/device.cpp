@@ -36,7 +36,8 @@ bool hasNetwork() {
 
 class LocalDevice final : public Device {
  public:
-  LocalDevice(DeviceConfig config, GraphicsInfo graphics) : config_(std::move(config)), graphics_(graphics) {}
+  LocalDevice(DeviceConfig config, std::function<GraphicsInfo()> findGraphics)
+      : config_(std::move(config)), findGraphics_(std::move(findGraphics)) {}
 
   int memoryMb() const override { return config_.memoryMb ? *config_.memoryMb : installedMemoryMb(); }
 
@@ -52,8 +53,9 @@ class LocalDevice final : public Device {
   }
 
   GraphicsInfo graphics() const override {
-    return {config_.shaderLevel.value_or(graphics_.shaderLevel),
-            config_.maxTextureSize.value_or(graphics_.maxTextureSize)};
+    if (!graphics_) graphics_ = findGraphics_();
+    return {config_.shaderLevel.value_or(graphics_->shaderLevel),
+            config_.maxTextureSize.value_or(graphics_->maxTextureSize)};
   }
 
   bool isOnline() const override { return config_.online ? *config_.online : hasNetwork(); }
@@ -84,14 +86,19 @@ class LocalDevice final : public Device {
   }
 
   const DeviceConfig config_;
-  const GraphicsInfo graphics_;
+  const std::function<GraphicsInfo()> findGraphics_;
+  mutable std::optional<GraphicsInfo> graphics_;
   std::atomic<std::thread::id> strictThread_;
 };
 
 }  // namespace
 
 std::unique_ptr<Device> makeLocalDevice(DeviceConfig config, GraphicsInfo graphics) {
-  return std::make_unique<LocalDevice>(std::move(config), graphics);
+  return makeLocalDevice(std::move(config), [graphics] { return graphics; });
+}
+
+std::unique_ptr<Device> makeLocalDevice(DeviceConfig config, std::function<GraphicsInfo()> findGraphics) {
+  return std::make_unique<LocalDevice>(std::move(config), std::move(findGraphics));
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,5 +46,8 @@ class Device {
 
 /// This machine, but for what `config` says otherwise. `graphics` is what the renderer found.
 std::unique_ptr<Device> makeLocalDevice(DeviceConfig config, GraphicsInfo graphics = {});
+/// Asks the renderer only when the game first wants to know, on the game's thread, so that the graphics needn't start
+/// before the game does.
+std::unique_ptr<Device> makeLocalDevice(DeviceConfig config, std::function<GraphicsInfo()> findGraphics);
 
 }  // namespace platform

@@ -25,5 +25,17 @@ TEST(Device, BelievesTheConfigurationWhereItSpeaks) {
   EXPECT_TRUE(device->isMobile());
 }
 
+TEST(Device, AsksTheRendererOnlyWhenTheGraphicsAreFirstWanted) {
+  int asked = 0;
+  const auto device = makeLocalDevice({}, [&asked] {
+    ++asked;
+    return GraphicsInfo{.maxTextureSize = 2048};
+  });
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(device->graphics().maxTextureSize, 2048);
+  EXPECT_EQ(device->graphics().maxTextureSize, 2048);
+  EXPECT_EQ(asked, 1);
+}
+
 }  // namespace
 }  // namespace platform

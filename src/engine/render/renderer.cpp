@@ -63,7 +63,8 @@ class FirstDraws final : public Painter {
 Renderer& renderer() { return service<Renderer>(); }
 
 Gpu& Renderer::gpu() {
-  if (!gpu_) gpu_ = std::make_shared<Gpu>(PixelSize(screen().width, screen().height));
+  if (!gpu_)
+    gpu_ = window_ ? std::make_shared<Gpu>(window_) : std::make_shared<Gpu>(PixelSize(screen().width, screen().height));
   return *gpu_;
 }
 

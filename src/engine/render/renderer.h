@@ -16,8 +16,9 @@ namespace engine {
 class Renderer {
  public:
   Renderer() = default;
-  /// The window must outlive the renderer. Throws if it can't be drawn in.
-  explicit Renderer(SDL_Window* window) : gpu_(std::make_shared<Gpu>(window)) {}
+  /// The window must outlive the renderer. Its graphics start when they are first needed, and throw if the window
+  /// can't be drawn in.
+  explicit Renderer(SDL_Window* window) : window_(window) {}
 
   void draw();
   /// Shows what was drawn, at the display's next refresh.
@@ -39,6 +40,7 @@ class Renderer {
  private:
   Gpu& gpu();
 
+  SDL_Window* window_ = nullptr;
   std::shared_ptr<Gpu> gpu_;
   PixelSize outputSize_{0};
   std::vector<GpuTexture> layers_;
