@@ -196,6 +196,28 @@ TEST_F(Drawing, OnASmallerScreenALargePictureIsDrawnFromALevelAtItsScale) {
   }
 }
 
+TEST_F(Drawing, APictureEditedOnASmallerScreenLooksAsIfMadeAfresh) {
+  restart({720, 1280});
+  load("[{node: canvas, Canvas: {}, children: [{node: edited, size: [800, 200], Image: {}}]}]");
+  const Sprite picture = find<Image>("edited").sprite = stripes({kRed, kGreen, kBlue}, 400, 240);
+  const Bitmap before = renderer().capture();
+  EXPECT_FALSE(onCard(picture).hasLevel(0));
+  EXPECT_TRUE(onCard(picture).hasLevel(1));
+
+  // A translucent patch across the edge of two stripes, at an odd place.
+  const PixelBox patch{701, 53, 899, 151};
+  Bitmap& pixels = picture.texture->edit(patch);
+  for (int y = patch.bottom; y < patch.top; ++y) {
+    for (int x = patch.left; x < patch.right; ++x) pixels.at(x, y) = {255, 255, 255, 128};
+  }
+  const Bitmap edited = renderer().capture();
+  find<Image>("edited").sprite = {.texture = std::make_shared<Texture>(*picture.texture->pixels()),
+                                  .size = picture.size};
+  const Bitmap fresh = renderer().capture();
+  EXPECT_NE(edited.pixels, before.pixels);
+  EXPECT_EQ(edited.pixels, fresh.pixels);
+}
+
 TEST_F(Drawing, ASceneDecodesAheadOnlyThePicturesInViewAndTheRestOnThreadsWhenTheyShow) {
   service<LoadingPolicy>().prefetchPictures = true;
   show(

@@ -15,15 +15,17 @@ namespace {
 /// Rows at a time, on a few threads: a full-screen picture's levels are made in the frame that first shows it.
 constexpr int kRowsAtATime = 32;
 
+Pixel premultiplied(Pixel p) {
+  if (p.a == 255) return p;
+  const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * p.a + 127) / 255); };
+  return {scaled(p.r), scaled(p.g), scaled(p.b), p.a};
+}
+
 Bitmap premultiplied(const Bitmap& source, PixelBox box) {
   Bitmap result(box.right - box.left, box.top - box.bottom);
   parallelFor(result.height, kRowsAtATime, [&](int y) {
     const Pixel* row = &source.at(box.left, box.bottom + y);
-    std::transform(row, row + result.width, &result.at(0, y), [](Pixel p) {
-      if (p.a == 255) return p;
-      const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * p.a + 127) / 255); };
-      return Pixel{scaled(p.r), scaled(p.g), scaled(p.b), p.a};
-    });
+    std::transform(row, row + result.width, &result.at(0, y), [](Pixel p) { return premultiplied(p); });
   });
   return result;
 }
@@ -45,9 +47,14 @@ Bitmap halved(const Bitmap& source) {
   return result;
 }
 
-/// Each pixel is the mean of the source's pixels under it, weighed by how much of each it covers. `scale` is at least
-/// a half, so that a pixel covers parts of three of the source's at most, each way.
-Bitmap resized(const Bitmap& source, float scale) {
+PixelSize resizedSize(const Bitmap& source, float scale) {
+  return glm::ceil(Vec2(source.width, source.height) * scale);
+}
+
+/// The pixels in `box` of the source made smaller by `scale`, premultiplied as they are read if `premultiply`. Each is
+/// the mean of the source's pixels under it, weighed by how much of each it covers; `scale` is at least a half, so
+/// that a pixel covers parts of three of the source's at most, each way. A part comes out as it would in the whole.
+Bitmap resized(const Bitmap& source, float scale, PixelBox box, bool premultiply) {
   // Weights are in 256ths, so that two channels of a pixel, each in 16 bits of a word, are weighed in one product.
   static constexpr std::uint32_t kWhole = 256, kEvenChannels = 0x00ff00ff;
   struct Taps {
@@ -87,32 +94,38 @@ Bitmap resized(const Bitmap& source, float scale) {
     return std::bit_cast<Pixel>((((even + 0x00800080) >> 8) & kEvenChannels) | ((odd + 0x00800080) & ~kEvenChannels));
   };
 
-  Bitmap result(static_cast<int>(std::ceil(static_cast<float>(source.width) * scale)),
-                static_cast<int>(std::ceil(static_cast<float>(source.height) * scale)));
-  const std::vector<Taps> across = tapsAlong(result.width, source.width);
-  const std::vector<Taps> up = tapsAlong(result.height, source.height);
-  parallelFor(result.height, kRowsAtATime / 2, [&](int y) {
+  const PixelSize size = resizedSize(source, scale);
+  const std::vector<Taps> across = tapsAlong(size.x, source.width);
+  const std::vector<Taps> up = tapsAlong(size.y, source.height);
+  Bitmap result(box.right - box.left, box.top - box.bottom);
+  if (result.width <= 0 || result.height <= 0) return result;
+  // The source's columns that the box's pixels are made from.
+  const int firstColumn = across[static_cast<std::size_t>(box.left)].first;
+  const Taps& lastTaps = across[static_cast<std::size_t>(box.right - 1)];
+  const int columns = lastTaps.first + lastTaps.count - firstColumn;
+  parallelFor(result.height, kRowsAtATime / 2, [&](int row) {
     // The source's rows under this one, blended; then their columns.
     thread_local std::vector<Pixel> blended;
-    blended.resize(static_cast<std::size_t>(source.width));
-    const Taps& rows = up[static_cast<std::size_t>(y)];
-    for (int x = 0; x < source.width; ++x) {
+    blended.resize(static_cast<std::size_t>(columns));
+    const Taps& rows = up[static_cast<std::size_t>(box.bottom + row)];
+    for (int x = 0; x < columns; ++x) {
       std::uint32_t even = 0, odd = 0;
       for (int tap = 0; tap < rows.count; ++tap) {
-        const std::uint32_t pixel = word(source.at(x, rows.first + tap));
+        const Pixel read = source.at(firstColumn + x, rows.first + tap);
+        const std::uint32_t pixel = word(premultiply ? premultiplied(read) : read);
         const std::uint32_t weight = rows.weights[static_cast<std::size_t>(tap)];
         even += (pixel & kEvenChannels) * weight;
         odd += ((pixel >> 8) & kEvenChannels) * weight;
       }
       blended[static_cast<std::size_t>(x)] = pixelOf(even, odd);
     }
-    Pixel* out = &result.at(0, y);
+    Pixel* out = &result.at(0, row);
     for (int x = 0; x < result.width; ++x) {
-      const Taps& columns = across[static_cast<std::size_t>(x)];
+      const Taps& taps = across[static_cast<std::size_t>(box.left + x)];
       std::uint32_t even = 0, odd = 0;
-      for (int tap = 0; tap < columns.count; ++tap) {
-        const std::uint32_t pixel = word(blended[static_cast<std::size_t>(columns.first + tap)]);
-        const std::uint32_t weight = columns.weights[static_cast<std::size_t>(tap)];
+      for (int tap = 0; tap < taps.count; ++tap) {
+        const std::uint32_t pixel = word(blended[static_cast<std::size_t>(taps.first - firstColumn + tap)]);
+        const std::uint32_t weight = taps.weights[static_cast<std::size_t>(tap)];
         even += (pixel & kEvenChannels) * weight;
         odd += ((pixel >> 8) & kEvenChannels) * weight;
       }
@@ -191,7 +204,7 @@ void UploadedTexture::create(const Texture& texture, const std::shared_ptr<Gpu>&
   if (!opaque_ && size.x * size.y >= kLeastInPieces) ink_.emplace(*bitmap);
 
   float atOutput = 0;
-  if (!texture.editable() && std::max(size.x, size.y) > kLargestPacked) {
+  if (std::max(size.x, size.y) > kLargestPacked) {
     const Vec2 output(gpu->outputSize()), madeFor = Screen{}.size();
     const float scale = std::min(output.x / madeFor.x, output.y / madeFor.y);
     if (scale >= 0.5f + kLeastStep && scale <= 1 - kLeastStep) atOutput = scale;
@@ -254,15 +267,19 @@ void UploadedTexture::makeSeparate(const Bitmap& bitmap, std::size_t finest) {
     if (!levels_[index].texture) last = index;
   }
   const PixelSize size(bitmap.width, bitmap.height);
-  // An opaque picture is its own premultiplied form, and is only copied once made smaller.
+  // An opaque picture is its own premultiplied form, and is only copied once made smaller. The level at the output's
+  // scale is made from the picture as it is.
   Bitmap full;
-  if (!opaque_) full = premultiplied(bitmap, {0, 0, size.x, size.y});
-  const Bitmap& picture = opaque_ ? bitmap : full;
+  const bool fromFull = finest == 0 || !atOutput_;
+  if (!opaque_ && fromFull) full = premultiplied(bitmap, {0, 0, size.x, size.y});
+  const Bitmap& picture = opaque_ || !fromFull ? bitmap : full;
   Bitmap smaller;
   const Bitmap* made = &picture;
   for (std::size_t index = 0; index <= last; ++index) {
     if (index == 1 && atOutput_) {
-      made = &(smaller = resized(picture, levels_[1].scale));
+      const float scale = levels_[1].scale;
+      const PixelSize levelSize = resizedSize(bitmap, scale);
+      made = &(smaller = resized(bitmap, scale, {0, 0, levelSize.x, levelSize.y}, !opaque_));
     } else if (index > 0) {
       made = &(smaller = halved(*made));
     }
@@ -304,15 +321,24 @@ void UploadedTexture::makePacked(const Bitmap& bitmap) {
 }
 
 void UploadedTexture::upload(const Bitmap& bitmap, PixelBox box, Gpu& gpu) const {
-  // An edited texture's levels are halvings. The box grows to whole pixels of the smallest.
-  const int grain = 1 << (count_ - 1);
-  PixelSize corner = PixelSize(box.left, box.bottom) / grain * grain;
-  const PixelSize end =
-      glm::min((PixelSize(box.right, box.top) + grain - 1) / grain * grain, {bitmap.width, bitmap.height});
-  Bitmap part = premultiplied(bitmap, {corner.x, corner.y, end.x, end.y});
-  for (std::size_t index = 0; index < count_; ++index) {
-    if (levels_[index].texture) gpu.upload(levels_[index].texture.get(), corner, part);
-    if (index + 1 < count_) part = halved(part);
+  // The levels after the one that they are halvings of; the box grows to whole pixels of the smallest.
+  const std::size_t first = atOutput_ ? 1 : 0;
+  const int grain = 1 << (count_ - 1 - first);
+  if (atOutput_ && levels_[0].texture) {
+    gpu.upload(levels_[0].texture.get(), PixelSize(box.left, box.bottom), premultiplied(bitmap, box));
+  }
+  // The pixels of the first level that the box's pixels are under.
+  const float scale = levels_[first].scale;
+  const PixelSize size = atOutput_ ? resizedSize(bitmap, scale) : PixelSize(bitmap.width, bitmap.height);
+  const PixelSize low = glm::floor(Vec2(box.left, box.bottom) * scale);
+  const PixelSize high = glm::ceil(Vec2(box.right, box.top) * scale);
+  PixelSize corner = glm::max(low, 0) / grain * grain;
+  const PixelSize end = glm::min((high + grain - 1) / grain * grain, size);
+  const PixelBox part{corner.x, corner.y, end.x, end.y};
+  Bitmap made = atOutput_ ? resized(bitmap, scale, part, true) : premultiplied(bitmap, part);
+  for (std::size_t index = first; index < count_; ++index) {
+    if (levels_[index].texture) gpu.upload(levels_[index].texture.get(), corner, made);
+    if (index + 1 < count_) made = halved(made);
     corner /= 2;
   }
 }
