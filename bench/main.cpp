@@ -5,6 +5,10 @@
 // Prints one line of JSON for each day of each round, one for the sponge, and one for the whole run. Times are wall
 // times in milliseconds; "update" is everything of a frame but the drawing, "frame" is the whole of it, until the
 // drawing has finished.
+//
+// With `--slowest N`, each day's line also gives its N slowest frames, and the frames taken every few seconds of the
+// day, with what each part of the scene costs of them (see frame_profile.h); `--depth` says how many names of a node's
+// path make a part. `--at SECONDS` profiles the first frame at or after that time of each day as well.
 #include <SDL.h>
 #include <fmt/core.h>
 #include <sys/resource.h>
@@ -17,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -24,6 +29,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "bench/frame_profile.h"
 #include "bench/reference_frame.h"
 #include "core/keys.h"
 #include "engine/content/scenes.h"
@@ -49,6 +55,10 @@ constexpr double kToMenu = 120;
 /// A reference frame is drawn after every so many frames that are measured, so that each figure has a yardstick
 /// measured over the same time, on a machine whose load may change.
 constexpr int kReferenceEvery = 8;
+/// With `--slowest`: a day's first frames aren't candidates, and a frame is taken as a sample this often.
+constexpr std::size_t kProfileFrom = 30;
+constexpr std::size_t kSampleEvery = 180;
+constexpr std::size_t kMostParts = 24;
 
 double millisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -74,9 +84,18 @@ double quantile(std::vector<double> samples, double share) {
   return samples[static_cast<size_t>(std::floor(share * static_cast<double>(samples.size() - 1)))];
 }
 
+struct Profiled {
+  double seconds, ms;
+  bench::FrameProfile profile;
+};
+
 struct Samples {
   std::vector<double> update, frame, pixels, reference;
   int mostDrawCalls = 0;
+  /// The slowest first.
+  std::vector<Profiled> slowest;
+  std::vector<Profiled> sampled;
+  std::vector<Profiled> chosen;
 
   Json summary() const {
     return {{"frames", update.size()},
@@ -121,9 +140,35 @@ int countNodes(const engine::Node& node) {
   return count;
 }
 
+/// What each part costs of the sampled frames, on average.
+Json averageOfParts(const std::vector<Profiled>& frames) {
+  std::map<std::string, bench::PartCost> sums;
+  for (const Profiled& frame : frames) {
+    for (const bench::PartCost& part : frame.profile.parts) {
+      bench::PartCost& sum = sums[part.part];
+      sum.part = part.part;
+      sum.ms += part.ms / static_cast<double>(frames.size());
+      sum.megapixels += part.megapixels / static_cast<double>(frames.size());
+      sum.aloneMegapixels += part.aloneMegapixels / static_cast<double>(frames.size());
+    }
+  }
+  bench::FrameProfile average;
+  for (const Profiled& frame : frames) {
+    average.ms += frame.profile.ms / static_cast<double>(frames.size());
+    average.megapixels += frame.profile.megapixels / static_cast<double>(frames.size());
+  }
+  for (const auto& [name, sum] : sums) average.parts.push_back(sum);
+  std::ranges::sort(average.parts, [](const auto& a, const auto& b) { return a.aloneMegapixels > b.aloneMegapixels; });
+  Json json = average.json(kMostParts);
+  json["frames"] = frames.size();
+  return json;
+}
+
 class Bench {
  public:
-  Bench(const app::Options& options, Clock::time_point started) : started_(started), game_(options) {}
+  Bench(const app::Options& options, Clock::time_point started, std::size_t slowest, int depth,
+        std::vector<double> chosen)
+      : started_(started), game_(options), slowest_(slowest), depth_(depth), chosen_(std::move(chosen)) {}
 
   void run(int rounds, std::vector<int> days, double spongeSeconds) {
     frame();
@@ -150,16 +195,36 @@ class Bench {
     // With workers that finish within their frame, a scene is read and decoded in the frame that takes it in.
     if (engine::world().sceneName() != before) lastLoad_ = update;
     // The frame after a reference frame finds the caches full of the reference's pictures, so it isn't counted.
-    if (recording_ && !std::exchange(afterReference_, false)) {
+    // Nor is the frame after one drawn again to be profiled.
+    if (recording_ && !std::exchange(skipNext_, false)) {
       recording_->update.push_back(update);
       recording_->frame.push_back(whole);
       recording_->mostDrawCalls = std::max(recording_->mostDrawCalls, engine::renderer().drawCalls());
       recording_->pixels.push_back(engine::renderer().pixelsDrawn());
       if (recording_->frame.size() % kReferenceEvery == 0) {
         recording_->reference.push_back(reference().draw(static_cast<int>(recording_->reference.size())));
-        afterReference_ = true;
+        skipNext_ = true;
       }
+      if (slowest_ > 0 || !chosen_.empty()) profile(whole);
     }
+  }
+
+  void profile(double whole) {
+    Samples& samples = *recording_;
+    const std::size_t count = samples.frame.size();
+    const double seconds = game_.time() - dayStarted_;
+    const bool slow = slowest_ > 0 && count >= kProfileFrom &&
+                      (samples.slowest.size() < slowest_ || whole > samples.slowest.back().ms);
+    const bool sample = slowest_ > 0 && count % kSampleEvery == 0;
+    const bool chosen = samples.chosen.size() < chosen_.size() && seconds >= chosen_[samples.chosen.size()];
+    if (!slow && !sample && !chosen) return;
+    const Profiled profiled{seconds, whole, bench::profileFrame(depth_)};
+    skipNext_ = true;
+    if (sample) samples.sampled.push_back(profiled);
+    if (chosen) samples.chosen.push_back(profiled);
+    if (!slow) return;
+    samples.slowest.insert(std::ranges::upper_bound(samples.slowest, whole, std::greater{}, &Profiled::ms), profiled);
+    if (samples.slowest.size() > slowest_) samples.slowest.pop_back();
   }
 
   bool playUntil(const std::string& scene, double seconds) {
@@ -194,11 +259,27 @@ class Bench {
 
     Samples samples;
     recording_ = &samples;
+    dayStarted_ = game_.time();
     const bool finished = playUntil("MainSelection", kLongestDay);
     recording_ = nullptr;
 
     Json line{{"round", round}, {"day", day}, {"finished", finished}, {"load_ms", load}};
     line.update(samples.summary());
+    const auto frames = [](const std::vector<Profiled>& profiled) {
+      Json list = Json::array();
+      for (const Profiled& frame : profiled) {
+        Json json = frame.profile.json(kMostParts);
+        json["seconds"] = frame.seconds;
+        json["measured_ms"] = frame.ms;
+        list.push_back(json);
+      }
+      return list;
+    };
+    if (slowest_ > 0) {
+      line["slowest"] = frames(samples.slowest);
+      line["sampled"] = averageOfParts(samples.sampled);
+    }
+    if (!chosen_.empty()) line["chosen"] = frames(samples.chosen);
     line["memory_mb"] = residentMegabytes();
     line["peak_mb"] = peakMegabytes();
     print(line);
@@ -259,8 +340,13 @@ class Bench {
   Samples* recording_ = nullptr;
   std::optional<double> firstFrame_;
   std::unique_ptr<bench::ReferenceFrame> reference_;
-  bool afterReference_ = false;
+  bool skipNext_ = false;
   double lastLoad_ = 0;
+  const std::size_t slowest_;
+  const int depth_;
+  /// In order.
+  const std::vector<double> chosen_;
+  double dayStarted_ = 0;
 };
 
 }  // namespace
@@ -274,6 +360,9 @@ int main(int argc, char** argv) {
   int rounds = 2;
   std::vector<int> days;
   double sponge = 120;
+  std::size_t slowest = 0;
+  int depth = 3;
+  std::vector<double> chosen;
   const std::vector<std::string> words(argv + 1, argv + argc);
   for (size_t i = 0; i < words.size(); ++i) {
     const bool hasValue = i + 1 < words.size();
@@ -283,16 +372,24 @@ int main(int argc, char** argv) {
       days.push_back(std::stoi(words[++i]));
     } else if (words[i] == "--sponge" && hasValue) {
       sponge = std::stod(words[++i]);
+    } else if (words[i] == "--slowest" && hasValue) {
+      slowest = std::stoul(words[++i]);
+    } else if (words[i] == "--depth" && hasValue) {
+      depth = std::stoi(words[++i]);
+    } else if (words[i] == "--at" && hasValue) {
+      chosen.push_back(std::stod(words[++i]));
     } else if (words[i] == "--screen" && hasValue &&
                std::sscanf(words[i + 1].c_str(), "%dx%d", &options.screen->width, &options.screen->height) == 2) {
       ++i;
     } else {
-      std::cerr << "Usage: bench [--rounds N] [--day N]... [--sponge SECONDS] [--screen WxH]\n";
+      std::cerr << "Usage: bench [--rounds N] [--day N]... [--sponge SECONDS] [--screen WxH] [--slowest N] "
+                   "[--depth N] [--at SECONDS]...\n";
       return 2;
     }
   }
   try {
-    Bench(options, started).run(rounds, days, sponge);
+    std::ranges::sort(chosen);
+    Bench(options, started, slowest, depth, chosen).run(rounds, days, sponge);
   } catch (const std::exception& what) {
     std::cerr << "bench: " << what.what() << "\n";
     return 1;
