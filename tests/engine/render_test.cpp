@@ -122,6 +122,29 @@ TEST_F(Drawing, AnImageCanKeepItsShape) {
   expectSpots({{-105, 0, kBlack}, {-95, 95, kRed}, {95, -95, kGreen}});
 }
 
+TEST_F(Drawing, AnOutlinedPictureLooksTheSameAndCostsFewerPixels) {
+  // Turned, and from the picture's full size and from a quarter of it, whose pixels spread further.
+  for (const float scale : {1.0f, 0.3f}) {
+    show(fmt::format(R"({{use: ui/rays, scale: {0}, turn: 17, Image: {{color: "#ffd84ac0"}}}},
+      {{use: ui/glow, at: [60, -80], scale: {0}, Image: {{color: "#fff6c8c0"}}}})",
+                     scale));
+    const Bitmap outlined = renderer().capture();
+    const double fewer = renderer().pixelsDrawn();
+    find<Image>("rays").outline.clear();
+    find<Image>("glow").outline.clear();
+    const Bitmap whole = renderer().capture();
+    const double cleared = 800 * 1000;
+    EXPECT_LT(fewer - cleared, 0.8 * (renderer().pixelsDrawn() - cleared)) << "at " << scale;
+    for (int y = 0; y < whole.height; ++y) {
+      for (int x = 0; x < whole.width; ++x) {
+        const Pixel a = outlined.at(x, y), b = whole.at(x, y);
+        ASSERT_LE(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 3)
+            << x << ", " << y << " at " << scale;
+      }
+    }
+  }
+}
+
 TEST_F(Drawing, APictureThatCannotBeReadIsOneErrorAndLeavesAGap) {
   const auto art = platform::builtBakedDir() / "art";
   std::filesystem::path some;

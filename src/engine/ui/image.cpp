@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/render/polygon.h"
 #include "engine/scene/fields.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ REGISTER_COMPONENT(Image);
 
 void Image::describe(Fields& fields) {
   Drawable::describe(fields);
-  FIELDS(sprite, fillAmount, fillFrom, preserveAspect);
+  FIELDS(sprite, fillAmount, fillFrom, preserveAspect, outline);
 }
 
 void Image::wake() {
@@ -54,6 +55,7 @@ void Image::draw(Painter& painter) {
     const Rect partUv{uv.at((part.min - patch.min) / patch.size()), uv.at((part.max - patch.min) / patch.size())};
     painter.quad(sprite.texture.get(), node().matrix(), part, partUv, color);
   };
+  if (sprite && sprite.border == Vec4(0) && !outline.empty()) return drawOutline(painter, whole, shown);
   if (!sprite || sprite.border == Vec4(0)) return drawPatch(whole, {Vec2(0), Vec2(1)});
 
   // Where the borders don't fit they all shrink alike, which keeps round corners round.
@@ -67,6 +69,20 @@ void Image::draw(Painter& painter) {
   };
   for (std::size_t y = 0; y < 3; ++y) {
     for (std::size_t x = 0; x < 3; ++x) drawPatch(cell(cuts, x, y), cell(uvs, x, y));
+  }
+}
+
+void Image::drawOutline(Painter& painter, const Rect& whole, const Rect& shown) const {
+  const Polygon window(Matrix(1), shown);
+  Polygon piece;
+  std::vector<int> indices;
+  for (const List<Vec2>& corners : outline) {
+    piece.corners.clear();
+    for (const Vec2& corner : corners) piece.corners.push_back({whole.at(corner), corner, color});
+    piece.clipTo(window);
+    indices.clear();
+    for (int i = 2; i < std::ssize(piece.corners); ++i) indices.insert(indices.end(), {0, i - 1, i});
+    painter.triangles(sprite.texture.get(), node().matrix(), piece.corners, indices);
   }
 }
 

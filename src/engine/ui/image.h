@@ -18,6 +18,10 @@ class Image : public Drawable {
   FillFrom fillFrom = FillFrom::Left;
   /// Fits the sprite within the rectangle instead of stretching it.
   bool preserveAspect = false;
+  /// Convex polygons that don't overlap, in fractions of the sprite from its bottom left, outside which the sprite
+  /// has no ink at any size it is drawn. If given, only they are drawn: for a large translucent picture whose ink
+  /// lies in shapes that its cells can't follow, such as rays. Not for a sliced sprite.
+  List<List<Vec2>> outline;
 
   /// Gives the node the size of the sprite, if there is one.
   void setNativeSize();
@@ -28,6 +32,9 @@ class Image : public Drawable {
   void wake() override;
   void draw(Painter& painter) override;
   void describe(Fields& fields) override;
+
+ private:
+  void drawOutline(Painter& painter, const Rect& whole, const Rect& shown) const;
 };
 
 }  // namespace engine
