@@ -363,6 +363,33 @@ TEST_F(Drawing, WhatAnOpaquePictureHidesIsNotDrawnAndTheRestShowsWithoutSeams) {
   }
 }
 
+TEST_F(Drawing, RowsOfSolidCellsTogetherHideWhatIsUnderThem) {
+  // A picture whose rows of cells, at this size, are each shorter than the tiles that what is under them is cut by.
+  show(
+      R"({node: back, size: [800, 1000], Image: {color: "#0000ff"}}, {node: card, at: [13, -7], size: 384, Image: {}})");
+  Bitmap framed(640, 640, kWhite);
+  for (int y = 0; y < 640; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      if (std::min({x, y, 639 - x, 639 - y}) < 3) framed.at(x, y) = kClear;
+    }
+  }
+  find<Image>("card").sprite = {.texture = std::make_shared<Texture>(framed), .size = Vec2(640)};
+  renderer().draw();
+  // Its solid cells are those whose neighbours are full too, the middle 230 pixels; tiles cut a little more.
+  const double background = 800 * 1000, card = 384 * 384;
+  EXPECT_GT(background + card - renderer().pixelsDrawn(), 0.2 * card);
+
+  // And every pixel is still drawn.
+  find<Image>("back").color = {1, 1, 0};
+  const Bitmap shot = renderer().capture();
+  for (int y = 0; y < shot.height; ++y) {
+    for (int x = 0; x < shot.width; ++x) {
+      const Pixel pixel = shot.at(x, y);
+      ASSERT_TRUE(pixel.r == 255 && pixel.g == 255) << x << ", " << y;
+    }
+  }
+}
+
 TEST_F(Drawing, AnEditedTextureMakesALevelWhenItIsFirstDrawnWithTheEditsBefore) {
   show("{node: large, size: 203, active: false, Image: {}}, {node: small, at: [0, 300], size: 40, Image: {}}");
   const Sprite sprite = find<Image>("large").sprite = find<Image>("small").sprite = stripes({kRed}, 203, 203);

@@ -8,13 +8,30 @@ namespace {
 
 /// Polygons that may draw fewer pixels than this aren't worth the bookkeeping.
 constexpr float kLeastArea = 24 * 24;
+/// Nor are covered rectangles narrower than this.
+constexpr float kLeastSide = 4;
+/// How much of a tile's area, in pixels, may be missing from its cover, for the rounding of the sums. It is far less
+/// than any sliver of a tile that holds a pixel centre, unless rounding made it.
+constexpr double kSlack = 0.01;
+
+/// Whether its edges all run along the axes. Only such polygons are cut: a slanted edge that it shares with another
+/// polygon would be drawn a little elsewhere in a cut piece, whose corners are rounded, and the pixels along it would
+/// be drawn twice or not at all.
+bool upright(const Polygon& polygon) {
+  for (std::size_t i = 0; i < polygon.corners.size(); ++i) {
+    const Vec2 a = polygon.corners[i].position, b = polygon.corners[(i + 1) % polygon.corners.size()].position;
+    if (a.x != b.x && a.y != b.y) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
 Occlusion::Occlusion(glm::ivec2 frame)
     : frame_(frame),
       tiles_((frame + kTile - 1) / kTile),
-      sealed_(static_cast<std::size_t>(std::max(tiles_.x * tiles_.y, 0))) {}
+      sealed_(static_cast<std::size_t>(std::max(tiles_.x * tiles_.y, 0))),
+      filled_(sealed_.size()) {}
 
 void Occlusion::drawn(std::size_t mesh, std::size_t first, std::size_t end, const Polygon& polygon) {
   const Rect bounds = polygon.bounds();
@@ -24,12 +41,14 @@ void Occlusion::drawn(std::size_t mesh, std::size_t first, std::size_t end, cons
   const glm::ivec2 lastPixel = glm::min(glm::ivec2(glm::floor(bounds.max - 0.5f)), frame_ - 1);
   if (glm::any(glm::greaterThan(firstPixel, lastPixel))) return;
   Item item{shape_, mesh, first, end, firstPixel / kTile, lastPixel / kTile, std::nullopt};
-  if (glm::all(glm::greaterThanEqual(item.lastTile - item.firstTile, glm::ivec2(2)))) item.polygon = polygon;
+  if (glm::all(glm::greaterThanEqual(item.lastTile - item.firstTile, glm::ivec2(2))) && upright(polygon))
+    item.polygon = polygon;
   items_.push_back(std::move(item));
 }
 
 void Occlusion::covers(const Rect& pixels) {
-  if (pixels.size().x >= kTile && pixels.size().y >= kTile) covers_.push_back({shape_, pixels});
+  // Narrower ones may still fill tiles together with others of their shape.
+  if (pixels.size().x >= kLeastSide && pixels.size().y >= kLeastSide) covers_.push_back({shape_, pixels});
 }
 
 void Occlusion::clear() {
@@ -38,20 +57,32 @@ void Occlusion::clear() {
 }
 
 void Occlusion::seal(const Rect& pixels) {
-  // Only tiles that lie wholly inside; those at the frame's edge may be narrower.
-  const auto span = [&](int axis, int& first, int& last) {
-    first = std::max(static_cast<int>(std::ceil(pixels.min[axis] / float{kTile})), 0);
-    last = first - 1;
-    while (last + 1 < tiles_[axis] &&
-           static_cast<float>(std::min((last + 2) * kTile, frame_[axis])) <= pixels.max[axis])
-      ++last;
-  };
-  glm::ivec2 first, last;
-  span(0, first.x, last.x);
-  span(1, first.y, last.y);
+  const Rect within = pixels.intersection({Vec2(0), Vec2(frame_)});
+  if (within.size().x <= 0 || within.size().y <= 0) return;
+  const glm::ivec2 first = glm::ivec2(glm::floor(within.min / float{kTile}));
+  const glm::ivec2 last = glm::min(glm::ivec2(glm::ceil(within.max / float{kTile})) - 1, tiles_ - 1);
   for (int y = first.y; y <= last.y; ++y) {
-    for (int x = first.x; x <= last.x; ++x) sealed_[indexOf({x, y})] = true;
+    for (int x = first.x; x <= last.x; ++x) {
+      const Rect tile{Vec2(x, y) * float{kTile}, glm::min(Vec2(x + 1, y + 1) * float{kTile}, Vec2(frame_))};
+      const Rect part = within.intersection(tile);
+      if (part.size().x <= 0 || part.size().y <= 0) continue;
+      const std::size_t index = indexOf({x, y});
+      if (filled_[index] == 0) touched_.push_back(index);
+      filled_[index] += static_cast<double>(part.size().x) * part.size().y;
+    }
   }
+}
+
+bool Occlusion::sealFilled() {
+  bool any = false;
+  for (const std::size_t index : touched_) {
+    const glm::ivec2 tile(static_cast<int>(index) % tiles_.x, static_cast<int>(index) / tiles_.x);
+    const Vec2 size = glm::min(Vec2(tile + 1) * float{kTile}, Vec2(frame_)) - Vec2(tile) * float{kTile};
+    if (filled_[index] >= static_cast<double>(size.x) * size.y - kSlack) sealed_[index] = any = true;
+    filled_[index] = 0;
+  }
+  touched_.clear();
+  return any;
 }
 
 void Occlusion::hide(const std::function<Mesh&(std::size_t)>& meshes) {
@@ -60,9 +91,11 @@ void Occlusion::hide(const std::function<Mesh&(std::size_t)>& meshes) {
   auto cover = covers_.rbegin();
   bool anySealed = false;
   for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
+    // A shape's rectangles are sealed together, since they may fill a tile only together.
     for (; cover != covers_.rend() && cover->shape > item->shape; ++cover) {
       seal(cover->pixels);
-      anySealed = true;
+      const auto next = std::next(cover);
+      if (next == covers_.rend() || next->shape != cover->shape) anySealed = sealFilled() || anySealed;
     }
     if (!anySealed) continue;
 
