@@ -103,8 +103,7 @@ const Text::Layout& Text::layout() {
 Vec2 Text::extent() { return layout().extent; }
 
 void Text::draw(Painter& painter) {
-  // A label shrunk to nothing shows nothing, and needs no glyphs yet.
-  if (text.empty() || fontSize <= 0 || largestScale(node()) <= 0) return;
+  if (text.empty() || fontSize <= 0) return;
   const Layout& laid = layout();
   // A label that pops up from nothing uses its full-size glyphs all the way.
   const Ref<Canvas> canvas = node().getAbove<Canvas>();
