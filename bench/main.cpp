@@ -71,6 +71,17 @@ double residentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+/// Since the last reset: the kernel keeps the peak of a process's resident memory, and forgets it when asked.
+double peakSinceResetMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0;
+}
+
+void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 double peakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -192,8 +203,9 @@ class Bench {
     const double whole = millisecondsSince(began);
     if (!firstFrame_) firstFrame_ = millisecondsSince(started_);
 
-    // With workers that finish within their frame, a scene is read and decoded in the frame that takes it in.
-    if (engine::world().sceneName() != before) lastLoad_ = update;
+    // With workers that finish within their frame, a scene is read in the frame that takes it in, and its pictures
+    // are decoded and uploaded as that frame draws them.
+    if (engine::world().sceneName() != before) lastLoad_ = whole;
     // The frame after a reference frame finds the caches full of the reference's pictures, so it isn't counted.
     // Nor is the frame after one drawn again to be profiled.
     if (recording_ && !std::exchange(skipNext_, false)) {
@@ -249,6 +261,7 @@ class Bench {
   }
 
   void playDay(int round, int day) {
+    resetPeak();
     const std::string scene = sceneOfDay(day);
     engine::store().setInt(keys::SelectedDay, day - 1);
     engine::store().setInt(keys::LevelNumber, day - 1);
@@ -282,6 +295,7 @@ class Bench {
     if (!chosen_.empty()) line["chosen"] = frames(samples.chosen);
     line["memory_mb"] = residentMegabytes();
     line["peak_mb"] = peakMegabytes();
+    line["day_peak_mb"] = peakSinceResetMegabytes();
     print(line);
   }
 

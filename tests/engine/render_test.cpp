@@ -241,25 +241,35 @@ TEST_F(Drawing, APictureEditedOnASmallerScreenLooksAsIfMadeAfresh) {
   EXPECT_EQ(edited.pixels, fresh.pixels);
 }
 
-TEST_F(Drawing, ASceneDecodesAheadOnlyThePicturesInViewAndTheRestOnThreadsWhenTheyShow) {
+TEST_F(Drawing, ASceneDecodesOnlyThePicturesInViewAsItIsFirstDrawnAndTheRestWhenTheyShow) {
   service<LoadingPolicy>().prefetchPictures = true;
+  const auto onCard = [](const Sprite& picture) {
+    const auto* uploaded = static_cast<const UploadedTexture*>(picture.texture->uploaded.get());
+    return uploaded && (uploaded->hasLevel(0) || uploaded->hasLevel(1) || uploaded->hasLevel(2));
+  };
   show(
-      "{node: shown, picture: cars/hatchback/body}, {node: panel, active: false, children: "
-      "[{node: later, picture: splash/emblem}, {node: also, picture: splash/backdrop}]}");
+      "{node: shown, picture: splash/backdrop}, {node: panel, active: false, children: "
+      "[{node: later, picture: splash/emblem}, {node: also, picture: cars/hatchback/body}]}");
   const Sprite shown = find<Image>("shown").sprite, later = find<Image>("later").sprite;
   const Sprite also = find<Image>("also").sprite;
-  EXPECT_TRUE(shown.texture->decoded());
-  EXPECT_FALSE(later.texture->decoded() || also.texture->decoded());
+  EXPECT_FALSE(shown.texture->decoded() || later.texture->decoded() || also.texture->decoded());
   // A copy to edit keeps the pixels; the picture it was made from doesn't.
   const Sprite copy = later.editableCopy();
   EXPECT_FALSE(later.texture->decoded());
   EXPECT_EQ(copy.texture->pixels()->pixels.size(), std::size_t(later.texture->width() * later.texture->height()));
 
   renderer().draw();
+  EXPECT_TRUE(onCard(shown));
   EXPECT_FALSE(later.texture->uploaded || also.texture->uploaded);
   node("panel").show();
   renderer().draw();
   EXPECT_TRUE(later.texture->uploaded && also.texture->uploaded);
+
+  // The next scene has the card to itself, but for the pictures that it shows too.
+  show("{node: again, picture: cars/hatchback/body}");
+  renderer().draw();
+  EXPECT_FALSE(onCard(shown));
+  EXPECT_TRUE(onCard(also));
 }
 
 TEST_F(Drawing, MasksClipToTheirTurnedRectangles) {

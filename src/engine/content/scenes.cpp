@@ -48,10 +48,12 @@ void findPictures(const Blueprint& node, Library& library, std::vector<Sprite>& 
 
 /// When a load's pictures are decoded.
 enum class Decoding {
-  /// Before the scene is built.
+  /// Before the tree is built.
   First,
   /// While it is built and the next frame gets under way; that frame's drawing waits for what is left.
   Alongside,
+  /// By the first frame that draws them, once the scene that they replace has let go of its own.
+  WhenDrawn,
 };
 
 /// A load on a worker thread.
@@ -62,7 +64,8 @@ class Job {
     result_ =
         std::async(std::launch::async, [source, decoding, &library = library(), policy = service<LoadingPolicy>()] {
           Prepared prepared{expand(source(library), library), {}, {}};
-          if (policy.prefetchPictures) findPictures(prepared.blueprint, library, prepared.pictures);
+          if (policy.prefetchPictures && decoding != Decoding::WhenDrawn)
+            findPictures(prepared.blueprint, library, prepared.pictures);
           if (decoding == Decoding::Alongside) {
             prepared.decoding = std::async(std::launch::async, decode, prepared.pictures);
           } else {
@@ -92,7 +95,7 @@ struct Loads {
   std::vector<std::future<void>> decodings;
 };
 
-void requestScene(const std::string& name, bool urgent, Decoding decoding = Decoding::First) {
+void requestScene(const std::string& name, bool urgent, Decoding decoding = Decoding::WhenDrawn) {
   Loads& loads = service<Loads>();
   loads.sceneName = name;
   loads.scene.emplace([name](Library& library) { return *library.file(sceneFile(name)); }, urgent, decoding);

@@ -10,9 +10,10 @@
 namespace engine {
 
 bool sceneExists(const std::string& name);
-/// Has the scene in place by the next frame. A later request replaces an earlier one.
+/// Has the scene in place by the next frame. A later request replaces an earlier one. Its pictures are decoded, on a
+/// few threads, by the first frame that draws them, once the old scene's have left the card to make room.
 void loadScene(const std::string& name);
-/// Parses the scene and decodes its pictures on another thread, while this one plays on.
+/// Parses the scene on another thread, while this one plays on.
 void loadSceneAsync(const std::string& name);
 /// Has the run's first scene in place now. Its pictures go on decoding while the graphics start, and the first frame
 /// that draws them waits for what is left.

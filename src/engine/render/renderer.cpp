@@ -5,6 +5,7 @@
 #include "engine/base/services.h"
 #include "engine/render/frame_painter.h"
 #include "engine/scene/screen.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -38,6 +39,8 @@ class FirstDraws final : public Painter {
     }
   }
   void decode() const { Texture::decodeAll(found_, false); }
+  /// Every picture that the frame draws.
+  std::span<const Texture* const> drawn() const { return drawn_; }
 
   void triangles(Texture* texture, const Matrix&, std::span<const Vertex>, std::span<const int>) override {
     note(texture);
@@ -47,15 +50,15 @@ class FirstDraws final : public Painter {
 
  private:
   void note(const Texture* texture) {
-    if (texture && !texture->editable() && !UploadedTexture::isUploaded(*texture, gpu_) &&
-        std::ranges::find(found_, texture) == found_.end()) {
-      found_.push_back(texture);
-    }
+    if (!texture || std::ranges::find(drawn_, texture) != drawn_.end()) return;
+    drawn_.push_back(texture);
+    if (!texture->editable() && !UploadedTexture::isUploaded(*texture, gpu_)) found_.push_back(texture);
   }
 
   std::shared_ptr<Gpu> gpu_;
   float pixelsPerUnit_ = 1;
   std::vector<const Texture*> found_;
+  std::vector<const Texture*> drawn_;
 };
 
 }  // namespace
@@ -78,6 +81,9 @@ void Renderer::draw() {
   const std::vector<DrawItem> items = drawOrder();
   FirstDraws firstDraws(gpu_);
   for (const DrawItem& item : items) firstDraws.look(item, item.sorting.overlay ? overlayView : cameraView, size);
+  // The scene that has gone leaves its pictures on the card, where the new one's are about to be made.
+  if (std::exchange(scenesDrawn_, world().scenesLoaded()) != world().scenesLoaded())
+    UploadedTexture::forgetAllBut(firstDraws.drawn());
   firstDraws.decode();
   FramePainter painter(gpu_, size, layers_);
   for (const DrawItem& item : items) painter.paint(item, item.sorting.overlay ? overlayView : cameraView);

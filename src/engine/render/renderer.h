@@ -44,6 +44,8 @@ class Renderer {
   std::shared_ptr<Gpu> gpu_;
   PixelSize outputSize_{0};
   std::vector<GpuTexture> layers_;
+  /// How many scenes had been loaded when it last drew.
+  int scenesDrawn_ = 0;
   int drawCalls_ = 0;
   double pixelsDrawn_ = 0;
 };

@@ -355,15 +355,28 @@ void UploadedTexture::keep(std::shared_ptr<const Bitmap> pixels) {
 
 bool UploadedTexture::sweep(long frame) {
   if (frame >= keptUntil_) kept_.reset();
-  const long pixels = static_cast<long>(texture_->width()) * texture_->height();
-  if (!texture_->editable() && pixels >= kLeastForgotten && frame - lastDrawn_ > kUnseenFrames) {
-    // It is made anew, from the file, when it is next drawn.
-    levels_ = {};
-    kept_.reset();
-    gpu_.reset();
-  }
+  if (forgettable() && frame - lastDrawn_ > kUnseenFrames) forget();
   watched_ = kept_ || gpu_.lock();
   return watched_;
+}
+
+bool UploadedTexture::forgettable() const {
+  return !texture_->editable() && static_cast<long>(texture_->width()) * texture_->height() >= kLeastForgotten;
+}
+
+void UploadedTexture::forget() {
+  // It is made anew, from the file, when it is next drawn.
+  levels_ = {};
+  kept_.reset();
+  gpu_.reset();
+}
+
+void UploadedTexture::forgetAllBut(std::span<const Texture* const> drawn) {
+  for (const std::weak_ptr<UploadedTexture>& each : holding.textures) {
+    const std::shared_ptr<UploadedTexture> texture = each.lock();
+    if (texture && texture->forgettable() && std::ranges::find(drawn, texture->texture_) == drawn.end())
+      texture->forget();
+  }
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/gpu.h"
@@ -48,6 +49,9 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   /// Lets go of what the pictures drawn a while ago kept, and of those not drawn for a while, on this thread's cards.
   /// Called once a frame, before drawing.
   static void nextFrame();
+  /// Lets go at once of the large pictures that aren't among those about to be drawn, as when a scene has given way
+  /// to another, whose pictures need the room.
+  static void forgetAllBut(std::span<const Texture* const> drawn);
 
   /// The level for drawing `density` texture pixels to each pixel of the output, made if it isn't yet. Valid until
   /// the next call.
@@ -87,6 +91,9 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   void watch();
   /// Whether it still holds anything that `nextFrame` must let go of.
   bool sweep(long frame);
+  /// Whether it is large enough to leave the card when it isn't drawn.
+  bool forgettable() const;
+  void forget();
 
   const Texture* texture_ = nullptr;
   std::weak_ptr<Gpu> gpu_;
