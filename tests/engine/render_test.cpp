@@ -219,6 +219,58 @@ TEST_F(Drawing, OnASmallerScreenALargePictureIsDrawnFromALevelAtItsScale) {
   }
 }
 
+TEST_F(Drawing, OnASmallerScreenAPictureHasItsFullSizeOnlyOnceItIsDrawnLarger) {
+  // A small picture, whose levels share a texture, and a large one, with a texture to each level, whose full size
+  // leaves the card again. A canvas unit is 0.9 pixels, so each is shown 540 pixels wide.
+  for (const auto& [third, larger, fullStays] : {std::tuple{250, 1.3f, true}, std::tuple{350, 1.6f, false}}) {
+    SCOPED_TRACE(third);
+    restart({720, 1280});
+    load("[{node: canvas, Canvas: {}, children: [{node: tile, size: [600, 200], Image: {}}]}]");
+    const Sprite picture = find<Image>("tile").sprite = baked(stripes({kRed, kGreen, kBlue}, third, third));
+    const auto expectStripes = [](float scale) {
+      const Bitmap shot = renderer().capture();
+      const float left = 360 - 270 * scale, width = 180 * scale;
+      for (int stripe = 0; stripe < 3; ++stripe) {
+        const Pixel colour = std::array{kRed, kGreen, kBlue}[static_cast<std::size_t>(stripe)];
+        for (const float x : {left + static_cast<float>(stripe) * width + 4, left + (stripe + 1.0f) * width - 5}) {
+          const int column = std::clamp(static_cast<int>(x), 0, shot.width - 1);
+          EXPECT_THAT(shot.at(column, 640), Near(colour)) << "at " << column;
+        }
+      }
+    };
+    expectStripes(1);
+    EXPECT_FALSE(onCard(picture).hasLevel(0));
+    EXPECT_TRUE(onCard(picture).hasLevel(1) && onCard(picture).hasLevel(2));
+
+    node("tile").setScale(larger);
+    expectStripes(larger);
+    EXPECT_TRUE(onCard(picture).hasLevel(0) && onCard(picture).hasLevel(1));
+
+    node("tile").setScale(1);
+    for (int frame = 0; frame < 200; ++frame) renderer().draw();
+    EXPECT_EQ(onCard(picture).hasLevel(0), fullStays);
+    EXPECT_TRUE(onCard(picture).hasLevel(1));
+    expectStripes(1);
+  }
+}
+
+TEST_F(Drawing, APictureThatGrowsAFullSizeInTheMiddleOfAFrameKeepsWhatWasDrawnOfItBefore) {
+  // A small picture's levels are made again, on another texture, when its full size is added.
+  restart({720, 1280});
+  load(
+      "[{node: canvas, Canvas: {}, children: [{node: first, at: [0, 300], size: [600, 200], Image: {}}, "
+      "{node: larger, at: [0, -300], size: [600, 200], scale: 1.3, Image: {}}]}]");
+  const Sprite picture = find<Image>("first").sprite = find<Image>("larger").sprite =
+      baked(stripes({kRed, kGreen, kBlue}, 250, 250));
+  const Bitmap shot = renderer().capture();
+  EXPECT_TRUE(onCard(picture).hasLevel(0));
+  const auto [middle, first, larger] = std::tuple{360, 640 - 270, 640 + 270};
+  for (const auto& [x, colour] : {std::pair{middle - 150, kRed}, {middle, kGreen}, {middle + 150, kBlue}}) {
+    EXPECT_THAT(shot.at(x, first), Near(colour)) << "first, at " << x;
+    EXPECT_THAT(shot.at(x, larger), Near(colour)) << "larger, at " << x;
+  }
+}
+
 TEST_F(Drawing, APictureEditedOnASmallerScreenLooksAsIfMadeAfresh) {
   restart({720, 1280});
   load("[{node: canvas, Canvas: {}, children: [{node: edited, size: [800, 200], Image: {}}]}]");

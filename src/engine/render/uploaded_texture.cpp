@@ -161,6 +161,8 @@ Bitmap rimmed(const Bitmap& source) {
 struct Holding {
   long frame = 0;
   std::vector<std::weak_ptr<UploadedTexture>> textures;
+  /// Textures that others have taken the place of while the frame that was drawing from them is under way.
+  std::vector<GpuTexture> replaced;
 };
 thread_local Holding holding;
 
@@ -187,6 +189,7 @@ bool UploadedTexture::isUploaded(const Texture& texture, const std::shared_ptr<G
 
 void UploadedTexture::nextFrame() {
   const long frame = ++holding.frame;
+  holding.replaced.clear();
   std::erase_if(holding.textures, [frame](const std::weak_ptr<UploadedTexture>& each) {
     const std::shared_ptr<UploadedTexture> texture = each.lock();
     return !texture || !texture->sweep(frame);
@@ -204,7 +207,7 @@ void UploadedTexture::create(const Texture& texture, const std::shared_ptr<Gpu>&
   if (!opaque_ && size.x * size.y >= kLeastInPieces) ink_.emplace(*bitmap);
 
   float atOutput = 0;
-  if (std::max(size.x, size.y) > kLargestPacked) {
+  if (!texture.editable() || std::max(size.x, size.y) > kLargestPacked) {
     const Vec2 output(gpu->outputSize()), madeFor = Screen{}.size();
     const float scale = std::min(output.x / madeFor.x, output.y / madeFor.y);
     if (scale >= 0.5f + kLeastStep && scale <= 1 - kLeastStep) atOutput = scale;
@@ -238,6 +241,7 @@ const UploadedTexture::Level& UploadedTexture::levelFor(float density) {
   std::size_t level = 0;
   while (level + 1 < count_ && density * levels_[level + 1].scale >= Texture::kLeastDensity) ++level;
   if (!levels_[level].texture) makeLevels(level);
+  levels_[level].lastDrawn = holding.frame;
   return levels_[level];
 }
 
@@ -248,12 +252,16 @@ void UploadedTexture::makeLevels(std::size_t finest) {
     pixels = texture_->pixels();
     texture_->dropPixels();
   }
-  // A small picture's levels are all made at once, on one texture, where each keeps the place it always has.
-  const bool packed = std::max(pixels->width, pixels->height) <= kLargestPacked;
-  packed ? makePacked(*pixels) : makeSeparate(*pixels, finest);
+  // A small picture's levels are all made at once, on one texture, where each keeps the place it always has; but for
+  // its full size where there is a level at the output's scale, which is added only once it is drawn.
+  if (std::max(pixels->width, pixels->height) <= kLargestPacked) {
+    if (!levels_[count_ - 1].texture || !levels_[finest].texture) makePacked(*pixels, finest == 0 || !atOutput_);
+  } else {
+    makeSeparate(*pixels, finest);
+  }
   // Once the largest level is there, nothing more can be asked of the pixels; nor is much likely to be once the level
   // at the output's scale is, since few pictures are drawn larger than they were made.
-  if (packed || finest == 0 || (atOutput_ && finest == 1)) {
+  if (levels_[0].texture || (atOutput_ && levels_[1].texture)) {
     kept_.reset();
   } else {
     keep(std::move(pixels));
@@ -262,8 +270,10 @@ void UploadedTexture::makeLevels(std::size_t finest) {
 
 void UploadedTexture::makeSeparate(const Bitmap& bitmap, std::size_t finest) {
   const std::shared_ptr<Gpu> gpu = gpu_.lock();
+  // A baked picture is decoded again for each level made later, so the smaller ones are made while it is at hand. An
+  // edited one keeps its pixels, and has only the levels it is drawn at.
   std::size_t last = finest;
-  for (std::size_t index = finest; index < count_; ++index) {
+  for (std::size_t index = finest; index < count_ && !texture_->editable(); ++index) {
     if (!levels_[index].texture) last = index;
   }
   const PixelSize size(bitmap.width, bitmap.height);
@@ -292,25 +302,42 @@ void UploadedTexture::makeSeparate(const Bitmap& bitmap, std::size_t finest) {
   }
 }
 
-void UploadedTexture::makePacked(const Bitmap& bitmap) {
-  // The first level on the left, and the others down a column on its right, each in its rim.
+void UploadedTexture::makePacked(const Bitmap& bitmap, bool withFull) {
   std::array<Bitmap, kLevels> pictures;
-  pictures[0] = premultiplied(bitmap, {0, 0, bitmap.width, bitmap.height});
-  for (std::size_t index = 1; index < count_; ++index) pictures[index] = halved(pictures[index - 1]);
-  std::array<PixelSize, kLevels> corners;
-  corners[0] = PixelSize(1);
-  PixelSize extent = PixelSize(bitmap.width, bitmap.height) + 2;
-  int column = 0;
-  for (std::size_t index = 1; index < count_; ++index) {
-    corners[index] = {bitmap.width + 3, column + 1};
-    column += pictures[index].height + 2;
-    extent = glm::max(extent, PixelSize(bitmap.width + 2 + pictures[index].width + 2, column));
+  const std::size_t first = withFull ? 0 : 1;
+  if (withFull) pictures[0] = premultiplied(bitmap, {0, 0, bitmap.width, bitmap.height});
+  if (atOutput_) {
+    const PixelSize levelSize = resizedSize(bitmap, levels_[1].scale);
+    pictures[1] = resized(bitmap, levels_[1].scale, {0, 0, levelSize.x, levelSize.y}, true);
   }
+  const std::size_t halvingsFrom = atOutput_ ? 2 : 1;
+  for (std::size_t index = halvingsFrom; index < count_; ++index) pictures[index] = halved(pictures[index - 1]);
+
+  // Each in its rim: the first on the top left, the one at the output's scale below it if they are both there, and
+  // the halvings down a column on the right of that.
+  const auto sizeOf = [&](std::size_t index) { return PixelSize(pictures[index].width, pictures[index].height); };
+  std::array<PixelSize, kLevels> corners;
+  corners[first] = PixelSize(1);
+  std::size_t beside = first;
+  if (withFull && atOutput_) {
+    corners[1] = {1, sizeOf(0).y + 3};
+    beside = 1;
+  }
+  PixelSize column{corners[beside].x + sizeOf(beside).x + 2, corners[beside].y - 1};
+  for (std::size_t index = halvingsFrom; index < count_; ++index) {
+    corners[index] = column + 1;
+    column.y += sizeOf(index).y + 2;
+  }
+  PixelSize extent(0);
+  for (std::size_t index = first; index < count_; ++index)
+    extent = glm::max(extent, corners[index] + sizeOf(index) + 1);
 
   const std::shared_ptr<Gpu> gpu = gpu_.lock();
   const GpuTexture shared = gpu->makeTexture(extent);
   const Vec2 size(bitmap.width, bitmap.height);
-  for (std::size_t index = 0; index < count_; ++index) {
+  // What this frame has drawn from the texture that this one replaces is still to be sent.
+  if (const GpuTexture& old = levels_[count_ - 1].texture) holding.replaced.push_back(old);
+  for (std::size_t index = first; index < count_; ++index) {
     const Bitmap& picture = pictures[index];
     gpu->upload(shared.get(), corners[index] - 1, rimmed(picture));
     const Vec2 levelSize(picture.width, picture.height);
@@ -356,6 +383,10 @@ void UploadedTexture::keep(std::shared_ptr<const Bitmap> pixels) {
 bool UploadedTexture::sweep(long frame) {
   if (frame >= keptUntil_) kept_.reset();
   if (forgettable() && frame - lastDrawn_ > kUnseenFrames) forget();
+  // A large picture's full size, beside a level at the output's scale, is for a picture zoomed past it, which seldom
+  // lasts. A small picture's shares a texture with its other levels.
+  Level& full = levels_[0];
+  if (atOutput_ && full.texture != levels_[1].texture && frame - full.lastDrawn > kUnseenFrames) full.texture.reset();
   watched_ = kept_ || gpu_.lock();
   return watched_;
 }

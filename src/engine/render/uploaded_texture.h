@@ -1,9 +1,10 @@
 // A texture as the graphics card holds it: premultiplied, with smaller copies for when it is shown small.
 //
-// A large picture's levels, and those of a texture that the game edits, are made as they are first drawn: the one
-// asked for and all smaller ones, so that a picture shown small never holds its full size on the card. Pictures are
-// made for the default screen; on a smaller output, a large picture has one more level, at the output's scale, which
-// is the size that most of them are drawn at there. A baked
+// A picture's levels are made as they are first drawn: a baked picture's, the one asked for and all smaller ones, so
+// that a picture shown small never holds its full size on the card; those of a texture that the game edits, only the
+// one asked for. Pictures are made for the default screen; on a smaller output, a picture has one more level, at the
+// output's scale, which is the size that most of them are drawn at there, and its full size is made only if it is
+// drawn larger; a large picture's leaves the card again when it hasn't been drawn for a few seconds. A baked
 // picture's decoded pixels are kept for a moment in case it grows, as a panel that pops up does; a level asked for
 // later than that decodes it again. A large picture that hasn't been drawn for a few seconds, such as that of a panel
 // that has closed, leaves the card until it is drawn again.
@@ -37,6 +38,8 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
     float scale = 1;
     /// How many halvings of the picture its pixels are at most as large as: which of the ink map's levels covers it.
     std::size_t number = 0;
+    /// The frame that last drew from it.
+    long lastDrawn = 0;
 
     /// From the picture's texture coordinates to the texture's.
     Vec2 toTexture(Vec2 uv) const { return place.at(glm::clamp(uv * uvScale, Vec2(0), Vec2(1))); }
@@ -63,12 +66,13 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   bool hasLevel(std::size_t level) const { return levels_.at(level).texture != nullptr; }
 
  private:
-  /// The picture and three halvings, and for a large one the level at the output's scale.
+  /// The picture and three halvings, and on a smaller output the level at its scale.
   static constexpr std::size_t kLevels = 5;
   static_assert(InkMap::kBlur.size() == kLevels);
   /// An output's scale nearer to the picture's or its half than this gets no level of its own.
   static constexpr float kLeastStep = 0.05f;
-  /// Pictures no larger than this on either side have their levels side by side.
+  /// Pictures no larger than this on either side have their levels side by side, but for the full size beside one at
+  /// the output's scale.
   static constexpr int kLargestPacked = 1024;
   /// Pictures with fewer pixels are drawn whole.
   static constexpr int kLeastInPieces = 256 * 256;
@@ -84,7 +88,9 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   void plan(float atOutput);
   void makeLevels(std::size_t finest);
   void makeSeparate(const Bitmap& bitmap, std::size_t finest);
-  void makePacked(const Bitmap& bitmap);
+  /// All the levels of a small picture, on one texture, but for its full size if it has a level at the output's scale
+  /// and isn't drawn `withFull`.
+  void makePacked(const Bitmap& bitmap, bool withFull);
   void upload(const Bitmap& bitmap, PixelBox box, Gpu& gpu) const;
   void keep(std::shared_ptr<const Bitmap> pixels);
   /// Into the list of those that `nextFrame` looks after.
