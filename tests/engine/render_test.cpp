@@ -219,13 +219,16 @@ TEST_F(Drawing, OnASmallerScreenALargePictureIsDrawnFromALevelAtItsScale) {
   }
 }
 
-TEST_F(Drawing, OnASmallerScreenAPictureHasItsFullSizeOnlyOnceItIsDrawnLarger) {
+TEST_F(Drawing, OnASmallerScreenAPictureHasItsFullSizeOnlyWhileItIsSeenLarger) {
   // A small picture, whose levels share a texture, and a large one, with a texture to each level, whose full size
-  // leaves the card again. A canvas unit is 0.9 pixels, so each is shown 540 pixels wide.
-  for (const auto& [third, larger, fullStays] : {std::tuple{250, 1.3f, true}, std::tuple{350, 1.6f, false}}) {
+  // waits until it is in sight at one size, and leaves the card again. A canvas unit is 0.9 pixels, so each is shown
+  // 540 pixels wide.
+  for (const auto& [third, larger, small] : {std::tuple{250, 1.3f, true}, std::tuple{350, 1.6f, false}}) {
     SCOPED_TRACE(third);
     restart({720, 1280});
-    load("[{node: canvas, Canvas: {}, children: [{node: tile, size: [600, 200], Image: {}}]}]");
+    load(
+        "[{node: canvas, Canvas: {}, children: [{node: tile, size: [600, 200], Image: {}}, "
+        "{node: cover, size: [2000, 3000], active: false, Image: {}}]}]");
     const Sprite picture = find<Image>("tile").sprite = baked(stripes({kRed, kGreen, kBlue}, third, third));
     const auto expectStripes = [](float scale) {
       const Bitmap shot = renderer().capture();
@@ -238,17 +241,30 @@ TEST_F(Drawing, OnASmallerScreenAPictureHasItsFullSizeOnlyOnceItIsDrawnLarger) {
         }
       }
     };
+    // It pops up, growing from small, as a panel does.
+    node("tile").setScale(0.3f);
+    renderer().draw();
+    EXPECT_EQ(onCard(picture).hasLevel(1), small);
+    node("tile").setScale(1);
     expectStripes(1);
     EXPECT_FALSE(onCard(picture).hasLevel(0));
     EXPECT_TRUE(onCard(picture).hasLevel(1) && onCard(picture).hasLevel(2));
 
+    // Grown while something hides it, and for a frame in sight.
+    node("cover").show();
     node("tile").setScale(larger);
+    for (int frame = 0; frame < 20; ++frame) renderer().draw();
+    EXPECT_EQ(onCard(picture).hasLevel(0), small);
+    node("cover").hide();
+    renderer().draw();
+    EXPECT_EQ(onCard(picture).hasLevel(0), small);
+    for (int frame = 0; frame < 10; ++frame) renderer().draw();
     expectStripes(larger);
     EXPECT_TRUE(onCard(picture).hasLevel(0) && onCard(picture).hasLevel(1));
 
     node("tile").setScale(1);
     for (int frame = 0; frame < 200; ++frame) renderer().draw();
-    EXPECT_EQ(onCard(picture).hasLevel(0), fullStays);
+    EXPECT_EQ(onCard(picture).hasLevel(0), small);
     EXPECT_TRUE(onCard(picture).hasLevel(1));
     expectStripes(1);
   }

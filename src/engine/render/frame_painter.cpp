@@ -217,13 +217,13 @@ void FramePainter::emit(std::span<Polygon> polygons, const UploadedTexture::Leve
     if (!group.clearingBatch) {
       // How much to clear is known only when the group ends.
       group.clearingBatch = batches_.size();
-      batches_.push_back({depth, nullptr, Blend::Replace, {}, true});
+      batches_.push_back({depth, nullptr, Blend::Replace, {}, nullptr, true});
       group.drawn = *bounds;
     }
     group.drawn = group.drawn.including(bounds->min).including(bounds->max);
   }
   occlusion_.beginShape();
-  const std::size_t batch = batchFor(groups_.size(), level ? level->texture.get() : nullptr, blend, *bounds);
+  const std::size_t batch = batchFor(groups_.size(), level ? level->texture.get() : nullptr, blend, *bounds, level);
   Mesh& mesh = batches_[batch].mesh;
   for (Polygon& polygon : polygons) {
     for (Vertex& corner : polygon.corners) {
@@ -241,7 +241,7 @@ void FramePainter::append(Polygon& polygon, const UploadedTexture::Level* level,
   if (level) {
     for (Vertex& corner : polygon.corners) corner.uv = level->toTexture(corner.uv);
   }
-  meshFor(groups_.size(), level ? level->texture.get() : nullptr, blend, polygon.bounds()).add(polygon);
+  meshFor(groups_.size(), level ? level->texture.get() : nullptr, blend, polygon.bounds(), level).add(polygon);
 }
 
 FramePainter::Footprint FramePainter::Footprint::of(const Rect& bounds) {
@@ -254,7 +254,8 @@ bool FramePainter::blocks(const Batch& batch, const Footprint& shape) const {
   return std::ranges::any_of(batch.shapes, [&](const Footprint& drawn) { return drawn.meets(shape); });
 }
 
-std::size_t FramePainter::batchFor(std::size_t depth, SDL_Texture* texture, Blend blend, const Rect& bounds) {
+std::size_t FramePainter::batchFor(std::size_t depth, SDL_Texture* texture, Blend blend, const Rect& bounds,
+                                   const UploadedTexture::Level* source) {
   // What touches no pixel of the batches after it may join an earlier batch of its kind, since the order of draws
   // matters only where they meet. The search stays on one target, and looks only so far back.
   constexpr std::size_t kLookBack = 48;
@@ -270,7 +271,7 @@ std::size_t FramePainter::batchFor(std::size_t depth, SDL_Texture* texture, Blen
     if (blocks(batch, shape)) break;
   }
   if (!joined) {
-    batches_.push_back({depth, texture, blend});
+    batches_.push_back({depth, texture, blend, {}, source});
     joined = &batches_.back();
     joined->extent = shape;
   }
@@ -286,6 +287,7 @@ FramePainter::Cost FramePainter::submit(SDL_Texture* target) {
   Cost cost{static_cast<int>(batches_.size()), covered_ ? 0 : frame_.size().x * frame_.size().y};
   if (!covered_) gpu_->clear();
   for (const Batch& batch : batches_) {
+    if (batch.source && !batch.mesh.indices.empty()) UploadedTexture::shown(*batch.source);
     gpu_->setTarget(batch.depth == 0 ? target : layers_[batch.depth - 1].get());
     gpu_->draw(batch.texture, batch.blend, batch.mesh);
     cost.pixels += batch.mesh.area();

@@ -53,6 +53,8 @@ class FramePainter final : public Painter {
     SDL_Texture* texture;
     Blend blend;
     Mesh mesh;
+    /// The level of a picture that it draws from, which is told whether it was seen.
+    const UploadedTexture::Level* source = nullptr;
     /// Nothing later may be drawn before it: it clears a layer, and learns how much only when the layer ends.
     bool clearing = false;
     /// Of each shape in it, and of them all.
@@ -77,10 +79,12 @@ class FramePainter final : public Painter {
   /// Draws the polygons as one shape.
   void emit(std::span<Polygon> polygons, const UploadedTexture::Level* level, Blend blend);
   void append(Polygon& polygon, const UploadedTexture::Level* level, Blend blend);
-  Mesh& meshFor(std::size_t depth, SDL_Texture* texture, Blend blend, const Rect& bounds) {
-    return batches_[batchFor(depth, texture, blend, bounds)].mesh;
+  Mesh& meshFor(std::size_t depth, SDL_Texture* texture, Blend blend, const Rect& bounds,
+                const UploadedTexture::Level* source = nullptr) {
+    return batches_[batchFor(depth, texture, blend, bounds, source)].mesh;
   }
-  std::size_t batchFor(std::size_t depth, SDL_Texture* texture, Blend blend, const Rect& bounds);
+  std::size_t batchFor(std::size_t depth, SDL_Texture* texture, Blend blend, const Rect& bounds,
+                       const UploadedTexture::Level* source);
   /// Tells the occlusion what a shape just drawn covers with full opacity.
   void coverWith(const UploadedTexture& uploaded, const Matrix& placement,
                  const std::function<Rect(const Rect&)>& placed, const Rect& inked);

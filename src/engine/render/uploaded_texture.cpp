@@ -221,12 +221,13 @@ void UploadedTexture::create(const Texture& texture, const std::shared_ptr<Gpu>&
   // An editable texture keeps its pixels, so that its levels can be made from them whenever they are first asked for.
   if (texture.editable()) return;
   watch();
-  keep(bitmap);
+  keep(bitmap, false);
   texture.dropPixels();
 }
 
 void UploadedTexture::plan(float atOutput) {
   levels_ = {};
+  for (Level& level : levels_) level.owner = this;
   atOutput_ = atOutput > 0;
   count_ = atOutput_ ? kLevels : kLevels - 1;
   float scale = 1;
@@ -240,35 +241,68 @@ void UploadedTexture::plan(float atOutput) {
 const UploadedTexture::Level& UploadedTexture::levelFor(float density) {
   std::size_t level = 0;
   while (level + 1 < count_ && density * levels_[level + 1].scale >= Texture::kLeastDensity) ++level;
+  if (level == 0 && !levels_[0].texture && waitsForFullSize(density)) level = 1;
   if (!levels_[level].texture) makeLevels(level);
-  levels_[level].lastDrawn = holding.frame;
   return levels_[level];
 }
 
+bool UploadedTexture::waitsForFullSize(float density) {
+  if (!atOutput_ || !levels_[1].texture || std::max(texture_->width(), texture_->height()) <= kLargestPacked)
+    return false;
+  // Asked again in the same frame, for another piece or another place, it decides as it did for the first.
+  const long frame = holding.frame;
+  if (std::exchange(decided_, frame) == frame) return waiting_;
+  const bool steady = lastShown_ == frame - 1 && std::abs(density - steadyDensity_) <= kSteadyShare * density;
+  if (!steady) steadySince_ = frame;
+  steadyDensity_ = density;
+  waiting_ = frame - steadySince_ < kSteadyFrames;
+  return waiting_;
+}
+
+void UploadedTexture::shown(const Level& level) {
+  UploadedTexture& owner = *level.owner;
+  owner.lastShown_ = holding.frame;
+  owner.levels_[static_cast<std::size_t>(&level - owner.levels_.data())].lastShown = holding.frame;
+}
+
 void UploadedTexture::makeLevels(std::size_t finest) {
-  if (texture_->editable()) return makeSeparate(*texture_->pixels(), finest);
-  std::shared_ptr<const Bitmap> pixels = kept_;
-  if (!pixels) {
-    pixels = texture_->pixels();
-    texture_->dropPixels();
+  if (texture_->editable()) {
+    makeSeparate(*texture_->pixels(), 0, finest);
+    return;
   }
-  // A small picture's levels are all made at once, on one texture, where each keeps the place it always has; but for
-  // its full size where there is a level at the output's scale, which is added only once it is drawn.
-  if (std::max(pixels->width, pixels->height) <= kLargestPacked) {
-    if (!levels_[count_ - 1].texture || !levels_[finest].texture) makePacked(*pixels, finest == 0 || !atOutput_);
+  const bool packed = std::max(texture_->width(), texture_->height()) <= kLargestPacked;
+  std::shared_ptr<const Bitmap> atOutput;
+  if (!packed && finest >= 1 && kept_ && keptAtOutput_) {
+    makeSeparate(*kept_, 1, finest);
   } else {
-    makeSeparate(*pixels, finest);
+    std::shared_ptr<const Bitmap> pixels = keptAtOutput_ ? nullptr : kept_;
+    if (!pixels) {
+      pixels = texture_->pixels();
+      texture_->dropPixels();
+    }
+    // A small picture's levels are all made at once, on one texture, where each keeps the place it always has; but
+    // for its full size where there is a level at the output's scale, which is added only once it is drawn.
+    if (packed) {
+      if (!levels_[count_ - 1].texture || !levels_[finest].texture) makePacked(*pixels, finest == 0 || !atOutput_);
+    } else {
+      atOutput = makeSeparate(*pixels, 0, finest);
+    }
+    if (!atOutput) atOutput = std::move(pixels);
   }
   // Once the largest level is there, nothing more can be asked of the pixels; nor is much likely to be once the level
-  // at the output's scale is, since few pictures are drawn larger than they were made.
+  // at the output's scale is, since few pictures are drawn larger than they were made. Until then, a picture that grows
+  // is made from the smallest pixels that will do.
   if (levels_[0].texture || (atOutput_ && levels_[1].texture)) {
     kept_.reset();
+  } else if (atOutput) {
+    keep(atOutput, atOutput->width < texture_->width());
   } else {
-    keep(std::move(pixels));
+    keep(kept_, keptAtOutput_);
   }
 }
 
-void UploadedTexture::makeSeparate(const Bitmap& bitmap, std::size_t finest) {
+std::shared_ptr<const Bitmap> UploadedTexture::makeSeparate(const Bitmap& source, std::size_t from,
+                                                            std::size_t finest) {
   const std::shared_ptr<Gpu> gpu = gpu_.lock();
   // A baked picture is decoded again for each level made later, so the smaller ones are made while it is at hand. An
   // edited one keeps its pixels, and has only the levels it is drawn at.
@@ -276,30 +310,33 @@ void UploadedTexture::makeSeparate(const Bitmap& bitmap, std::size_t finest) {
   for (std::size_t index = finest; index < count_ && !texture_->editable(); ++index) {
     if (!levels_[index].texture) last = index;
   }
-  const PixelSize size(bitmap.width, bitmap.height);
+  const Vec2 size(texture_->width(), texture_->height());
   // An opaque picture is its own premultiplied form, and is only copied once made smaller. The level at the output's
   // scale is made from the picture as it is.
   Bitmap full;
-  const bool fromFull = finest == 0 || !atOutput_;
-  if (!opaque_ && fromFull) full = premultiplied(bitmap, {0, 0, size.x, size.y});
-  const Bitmap& picture = opaque_ || !fromFull ? bitmap : full;
+  const bool premultiply = from == 0 && !opaque_ && (finest == 0 || !atOutput_);
+  if (premultiply) full = premultiplied(source, {0, 0, source.width, source.height});
+  std::shared_ptr<Bitmap> atOutput;
   Bitmap smaller;
-  const Bitmap* made = &picture;
-  for (std::size_t index = 0; index <= last; ++index) {
-    if (index == 1 && atOutput_) {
-      const float scale = levels_[1].scale;
-      const PixelSize levelSize = resizedSize(bitmap, scale);
-      made = &(smaller = resized(bitmap, scale, {0, 0, levelSize.x, levelSize.y}, !opaque_));
-    } else if (index > 0) {
+  const Bitmap* made = premultiply ? &full : &source;
+  for (std::size_t index = from; index <= last; ++index) {
+    if (index == 1 && atOutput_ && from == 0) {
+      const PixelSize levelSize = resizedSize(source, levels_[1].scale);
+      atOutput =
+          std::make_shared<Bitmap>(resized(source, levels_[1].scale, {0, 0, levelSize.x, levelSize.y}, !opaque_));
+      made = atOutput.get();
+    } else if (index > from) {
       made = &(smaller = halved(*made));
     }
     Level& level = levels_[index];
     if (index < finest || level.texture) continue;
     const PixelSize levelSize(made->width, made->height);
     level.texture = gpu->makeTexture(levelSize);
-    level.uvScale = Vec2(size) * level.scale / Vec2(levelSize);
+    level.uvScale = size * level.scale / Vec2(levelSize);
+    level.lastShown = holding.frame;
     gpu->upload(level.texture.get(), PixelSize(0), *made);
   }
+  return atOutput;
 }
 
 void UploadedTexture::makePacked(const Bitmap& bitmap, bool withFull) {
@@ -374,9 +411,10 @@ void UploadedTexture::watch() {
   if (!std::exchange(watched_, true)) holding.textures.push_back(weak_from_this());
 }
 
-void UploadedTexture::keep(std::shared_ptr<const Bitmap> pixels) {
+void UploadedTexture::keep(std::shared_ptr<const Bitmap> pixels, bool atOutput) {
   watch();
   kept_ = std::move(pixels);
+  keptAtOutput_ = atOutput;
   keptUntil_ = holding.frame + kKeepFrames;
 }
 
@@ -386,7 +424,7 @@ bool UploadedTexture::sweep(long frame) {
   // A large picture's full size, beside a level at the output's scale, is for a picture zoomed past it, which seldom
   // lasts. A small picture's shares a texture with its other levels.
   Level& full = levels_[0];
-  if (atOutput_ && full.texture != levels_[1].texture && frame - full.lastDrawn > kUnseenFrames) full.texture.reset();
+  if (atOutput_ && full.texture != levels_[1].texture && frame - full.lastShown > kUnseenFrames) full.texture.reset();
   watched_ = kept_ || gpu_.lock();
   return watched_;
 }

@@ -4,10 +4,11 @@
 // that a picture shown small never holds its full size on the card; those of a texture that the game edits, only the
 // one asked for. Pictures are made for the default screen; on a smaller output, a picture has one more level, at the
 // output's scale, which is the size that most of them are drawn at there, and its full size is made only if it is
-// drawn larger; a large picture's leaves the card again when it hasn't been drawn for a few seconds. A baked
-// picture's decoded pixels are kept for a moment in case it grows, as a panel that pops up does; a level asked for
-// later than that decodes it again. A large picture that hasn't been drawn for a few seconds, such as that of a panel
-// that has closed, leaves the card until it is drawn again.
+// drawn larger. A large picture's full size waits until it is in sight at one size for a moment, so that a zoom that
+// passes by needs none, and leaves the card again when it hasn't been in sight for a few seconds. A baked picture's
+// decoded pixels, or those of its level at the output's scale, are kept for a moment in case it grows, as a panel that
+// pops up does; a level asked for later than that decodes it again. A large picture that hasn't been drawn for a few
+// seconds, such as that of a panel that has closed, leaves the card until it is drawn again.
 #pragma once
 
 #include <array>
@@ -38,8 +39,9 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
     float scale = 1;
     /// How many halvings of the picture its pixels are at most as large as: which of the ink map's levels covers it.
     std::size_t number = 0;
-    /// The frame that last drew from it.
-    long lastDrawn = 0;
+    UploadedTexture* owner = nullptr;
+    /// The last frame in which something drawn from it wasn't hidden.
+    long lastShown = 0;
 
     /// From the picture's texture coordinates to the texture's.
     Vec2 toTexture(Vec2 uv) const { return place.at(glm::clamp(uv * uvScale, Vec2(0), Vec2(1))); }
@@ -52,6 +54,8 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   /// Lets go of what the pictures drawn a while ago kept, and of those not drawn for a while, on this thread's cards.
   /// Called once a frame, before drawing.
   static void nextFrame();
+  /// That something drawn from the level was in sight in this frame's picture.
+  static void shown(const Level& level);
   /// Lets go at once of the large pictures that aren't among those about to be drawn, as when a scene has given way
   /// to another, whose pictures need the room.
   static void forgetAllBut(std::span<const Texture* const> drawn);
@@ -78,6 +82,10 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   static constexpr int kLeastInPieces = 256 * 256;
   /// How many frames a picture keeps its decoded pixels after a level was made from them.
   static constexpr int kKeepFrames = 90;
+  /// How many frames a large picture drawn larger than the output's scale is shown at one size, within this share of
+  /// it, before its full size is made: until then, it is drawn from the level at the output's scale.
+  static constexpr int kSteadyFrames = 6;
+  static constexpr float kSteadyShare = 0.02f;
   /// How many frames a picture stays on the card without being drawn.
   static constexpr int kUnseenFrames = 180;
   /// Smaller pictures stay, since an icon that comes and goes would be decoded again each time for little gain.
@@ -86,13 +94,18 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   void create(const Texture& texture, const std::shared_ptr<Gpu>& gpu);
   /// The levels' scales, for a picture with one at the output's scale `atOutput`, or with none if it is 0.
   void plan(float atOutput);
+  /// Whether a large picture drawn at `density`, past the level at the output's scale, is yet to have its full size
+  /// made. A zoom that passes by, or one that ends where something else hides the picture, needs none.
+  bool waitsForFullSize(float density);
   void makeLevels(std::size_t finest);
-  void makeSeparate(const Bitmap& bitmap, std::size_t finest);
+  /// The missing levels from `finest` on, from the picture's own pixels (`from` 0) or from those of the level at the
+  /// output's scale (`from` 1). Gives those, if it made them from the picture's.
+  std::shared_ptr<const Bitmap> makeSeparate(const Bitmap& source, std::size_t from, std::size_t finest);
   /// All the levels of a small picture, on one texture, but for its full size if it has a level at the output's scale
   /// and isn't drawn `withFull`.
   void makePacked(const Bitmap& bitmap, bool withFull);
   void upload(const Bitmap& bitmap, PixelBox box, Gpu& gpu) const;
-  void keep(std::shared_ptr<const Bitmap> pixels);
+  void keep(std::shared_ptr<const Bitmap> pixels, bool atOutput);
   /// Into the list of those that `nextFrame` looks after.
   void watch();
   /// Whether it still holds anything that `nextFrame` must let go of.
@@ -110,9 +123,17 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   bool atOutput_ = false;
   bool opaque_ = false;
   std::optional<InkMap> ink_;
+  /// The picture's decoded pixels, or those of its level at the output's scale, premultiplied, if `keptAtOutput_`.
   std::shared_ptr<const Bitmap> kept_;
+  bool keptAtOutput_ = false;
   long keptUntil_ = 0;
   long lastDrawn_ = 0;
+  long lastShown_ = 0;
+  /// Since when it has been drawn at about `steadyDensity_`, as `waitsForFullSize` last decided in frame `decided_`.
+  long steadySince_ = 0;
+  float steadyDensity_ = 0;
+  long decided_ = -1;
+  bool waiting_ = false;
   bool watched_ = false;
 };
 
