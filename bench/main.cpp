@@ -11,7 +11,6 @@
 // path make a part. `--at SECONDS` profiles the first frame at or after that time of each day as well.
 #include <SDL.h>
 #include <fmt/core.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -71,22 +70,26 @@ double residentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-/// Since the last reset: the kernel keeps the peak of a process's resident memory, and forgets it when asked.
-double peakSinceResetMegabytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  return 0;
-}
+/// The kernel keeps the peak of a process's resident memory, and forgets it when asked, so that each day's can be
+/// told apart; the whole run's is the highest of them.
+class Peaks {
+ public:
+  double sinceReset() const {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+      if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+  }
+  void reset() {
+    highest_ = whole();
+    std::ofstream("/proc/self/clear_refs") << "5";
+  }
+  double whole() const { return std::max(highest_, sinceReset()); }
 
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
-double peakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
+ private:
+  double highest_ = 0;
+};
 
 /// The value below which that share of the samples lie.
 double quantile(std::vector<double> samples, double share) {
@@ -189,7 +192,7 @@ class Bench {
       for (const int day : days) playDay(round, day);
     }
     if (spongeSeconds > 0) holdSponge(spongeSeconds);
-    print({{"whole", true}, {"first_frame_ms", firstFrame_.value_or(0)}, {"peak_mb", peakMegabytes()}});
+    print({{"whole", true}, {"first_frame_ms", firstFrame_.value_or(0)}, {"peak_mb", peaks_.whole()}});
   }
 
  private:
@@ -261,7 +264,7 @@ class Bench {
   }
 
   void playDay(int round, int day) {
-    resetPeak();
+    peaks_.reset();
     const std::string scene = sceneOfDay(day);
     engine::store().setInt(keys::SelectedDay, day - 1);
     engine::store().setInt(keys::LevelNumber, day - 1);
@@ -294,8 +297,8 @@ class Bench {
     }
     if (!chosen_.empty()) line["chosen"] = frames(samples.chosen);
     line["memory_mb"] = residentMegabytes();
-    line["peak_mb"] = peakMegabytes();
-    line["day_peak_mb"] = peakSinceResetMegabytes();
+    line["peak_mb"] = peaks_.whole();
+    line["day_peak_mb"] = peaks_.sinceReset();
     print(line);
   }
 
@@ -353,6 +356,7 @@ class Bench {
   playtest::Player player_{[this] { frame(); }};
   Samples* recording_ = nullptr;
   std::optional<double> firstFrame_;
+  Peaks peaks_;
   std::unique_ptr<bench::ReferenceFrame> reference_;
   bool skipNext_ = false;
   double lastLoad_ = 0;
