@@ -29,10 +29,12 @@ namespace {
 /// A decoded picture takes megabytes, and is let go once it is on the graphics card. The C library's allocator would
 /// raise its threshold for mapping such buffers on their own the first time one is freed, and from then on keep them
 /// in its heaps, where the memory stays with the game long after the scene that needed it. A fixed threshold gives
-/// each one back when it goes.
+/// each one back when it goes. Nor does it get a heap for each of the threads that decode and draw, whose free parts
+/// would each be kept apart.
 void keepLargeBuffersApart() {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  mallopt(M_ARENA_MAX, 2);
 #endif
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "engine/base/services.h"
@@ -81,9 +83,14 @@ void Renderer::draw() {
   const std::vector<DrawItem> items = drawOrder();
   FirstDraws firstDraws(gpu_);
   for (const DrawItem& item : items) firstDraws.look(item, item.sorting.overlay ? overlayView : cameraView, size);
-  // The scene that has gone leaves its pictures on the card, where the new one's are about to be made.
-  if (std::exchange(scenesDrawn_, world().scenesLoaded()) != world().scenesLoaded())
+  // The scene that has gone leaves its pictures on the card, where the new one's are about to be made, and what it
+  // held goes back to the system.
+  if (std::exchange(scenesDrawn_, world().scenesLoaded()) != world().scenesLoaded()) {
     UploadedTexture::forgetAllBut(firstDraws.drawn());
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+  }
   firstDraws.decode();
   FramePainter painter(gpu_, size, layers_);
   for (const DrawItem& item : items) painter.paint(item, item.sorting.overlay ? overlayView : cameraView);
