@@ -221,8 +221,8 @@ TEST_F(Drawing, OnASmallerScreenALargePictureIsDrawnFromALevelAtItsScale) {
 
 TEST_F(Drawing, OnASmallerScreenAPictureHasItsFullSizeOnlyWhileItIsSeenLarger) {
   // A small picture, whose levels share a texture, and a large one, with a texture to each level, whose full size
-  // waits until it is in sight at one size, and leaves the card again. A canvas unit is 0.9 pixels, so each is shown
-  // 540 pixels wide.
+  // waits until it is in sight at one size, and which has only the levels it is seen at for a while. A canvas unit is
+  // 0.9 pixels, so each is shown 540 pixels wide.
   for (const auto& [third, larger, small] : {std::tuple{250, 1.3f, true}, std::tuple{350, 1.6f, false}}) {
     SCOPED_TRACE(third);
     restart({720, 1280});
@@ -261,8 +261,12 @@ TEST_F(Drawing, OnASmallerScreenAPictureHasItsFullSizeOnlyWhileItIsSeenLarger) {
     for (int frame = 0; frame < 10; ++frame) renderer().draw();
     expectStripes(larger);
     EXPECT_TRUE(onCard(picture).hasLevel(0) && onCard(picture).hasLevel(1));
+    // Seen large for a while, it lets its smaller levels go, and has them back once seen small again.
+    for (int frame = 0; frame < 200; ++frame) renderer().draw();
+    EXPECT_EQ(onCard(picture).hasLevel(1), small);
 
     node("tile").setScale(1);
+    expectStripes(1);
     for (int frame = 0; frame < 200; ++frame) renderer().draw();
     EXPECT_EQ(onCard(picture).hasLevel(0), small);
     EXPECT_TRUE(onCard(picture).hasLevel(1));

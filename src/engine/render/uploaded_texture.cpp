@@ -241,14 +241,29 @@ void UploadedTexture::plan(float atOutput) {
 const UploadedTexture::Level& UploadedTexture::levelFor(float density) {
   std::size_t level = 0;
   while (level + 1 < count_ && density * levels_[level + 1].scale >= Texture::kLeastDensity) ++level;
-  if (level == 0 && !levels_[0].texture && waitsForFullSize(density)) level = 1;
+  if (!levels_[level].texture) {
+    const std::optional<std::size_t> standIn = standInFor(level);
+    if (standIn && waits(density)) level = *standIn;
+  }
   if (!levels_[level].texture) makeLevels(level);
   return levels_[level];
 }
 
-bool UploadedTexture::waitsForFullSize(float density) {
-  if (!atOutput_ || !levels_[1].texture || std::max(texture_->width(), texture_->height()) <= kLargestPacked)
-    return false;
+std::optional<std::size_t> UploadedTexture::standInFor(std::size_t level) const {
+  if (texture_->editable() || std::max(texture_->width(), texture_->height()) <= kLargestPacked) return {};
+  // The full size waits even where it could be made without decoding, which would still cost the card its room.
+  if (level == 0) return atOutput_ && levels_[1].texture ? std::optional<std::size_t>(1) : std::nullopt;
+  if (kept_) return {};
+  for (std::size_t finer = level; finer-- > 0;) {
+    if (levels_[finer].texture) return finer;
+  }
+  for (std::size_t coarser = level + 1; coarser < count_; ++coarser) {
+    if (levels_[coarser].texture) return coarser;
+  }
+  return {};
+}
+
+bool UploadedTexture::waits(float density) {
   // Asked again in the same frame, for another piece or another place, it decides as it did for the first.
   const long frame = holding.frame;
   if (std::exchange(decided_, frame) == frame) return waiting_;
@@ -421,10 +436,15 @@ void UploadedTexture::keep(std::shared_ptr<const Bitmap> pixels, bool atOutput) 
 bool UploadedTexture::sweep(long frame) {
   if (frame >= keptUntil_) kept_.reset();
   if (forgettable() && frame - lastDrawn_ > kUnseenFrames) forget();
-  // A large picture's full size, beside a level at the output's scale, is for a picture zoomed past it, which seldom
-  // lasts. A small picture's shares a texture with its other levels.
-  Level& full = levels_[0];
-  if (atOutput_ && full.texture != levels_[1].texture && frame - full.lastShown > kUnseenFrames) full.texture.reset();
+  // A large picture seen at one size for a while needs no other. A small picture's levels share a texture.
+  if (!texture_->editable() && std::max(texture_->width(), texture_->height()) > kLargestPacked) {
+    const auto seen = [frame](const Level& level) { return level.texture && frame - level.lastShown <= kUnseenFrames; };
+    if (std::ranges::any_of(levels_, seen)) {
+      for (Level& level : levels_) {
+        if (!seen(level)) level.texture.reset();
+      }
+    }
+  }
   watched_ = kept_ || gpu_.lock();
   return watched_;
 }

@@ -5,7 +5,8 @@
 // one asked for. Pictures are made for the default screen; on a smaller output, a picture has one more level, at the
 // output's scale, which is the size that most of them are drawn at there, and its full size is made only if it is
 // drawn larger. A large picture's full size waits until it is in sight at one size for a moment, so that a zoom that
-// passes by needs none, and leaves the card again when it hasn't been in sight for a few seconds. A baked picture's
+// passes by needs none; and while it is seen at one size, its other levels leave the card after a few seconds, and are
+// made again, once it is seen at another size for a moment, from the file. A baked picture's
 // decoded pixels, or those of its level at the output's scale, are kept for a moment in case it grows, as a panel that
 // pops up does; a level asked for later than that decodes it again. A large picture that hasn't been drawn for a few
 // seconds, such as that of a panel that has closed, leaves the card until it is drawn again.
@@ -82,8 +83,8 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   static constexpr int kLeastInPieces = 256 * 256;
   /// How many frames a picture keeps its decoded pixels after a level was made from them.
   static constexpr int kKeepFrames = 90;
-  /// How many frames a large picture drawn larger than the output's scale is shown at one size, within this share of
-  /// it, before its full size is made: until then, it is drawn from the level at the output's scale.
+  /// How many frames a large picture is shown at one size, within this share of it, before a level that it lacks is
+  /// made, where that would take decoding it or is its full size: until then, the nearest level it has stands in.
   static constexpr int kSteadyFrames = 6;
   static constexpr float kSteadyShare = 0.02f;
   /// How many frames a picture stays on the card without being drawn.
@@ -94,9 +95,11 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   void create(const Texture& texture, const std::shared_ptr<Gpu>& gpu);
   /// The levels' scales, for a picture with one at the output's scale `atOutput`, or with none if it is 0.
   void plan(float atOutput);
-  /// Whether a large picture drawn at `density`, past the level at the output's scale, is yet to have its full size
-  /// made. A zoom that passes by, or one that ends where something else hides the picture, needs none.
-  bool waitsForFullSize(float density);
+  /// The level that is drawn from while `level` waits to be made, if it does. Only a large picture waits.
+  std::optional<std::size_t> standInFor(std::size_t level) const;
+  /// Whether the picture, drawn at `density`, is yet to be seen at one size for long enough to have a level made for
+  /// it. A zoom that passes by, or one that ends where something else hides the picture, needs none.
+  bool waits(float density);
   void makeLevels(std::size_t finest);
   /// The missing levels from `finest` on, from the picture's own pixels (`from` 0) or from those of the level at the
   /// output's scale (`from` 1). Gives those, if it made them from the picture's.
@@ -129,7 +132,7 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   long keptUntil_ = 0;
   long lastDrawn_ = 0;
   long lastShown_ = 0;
-  /// Since when it has been drawn at about `steadyDensity_`, as `waitsForFullSize` last decided in frame `decided_`.
+  /// Since when it has been drawn at about `steadyDensity_`, as `waits` last decided in frame `decided_`.
   long steadySince_ = 0;
   float steadyDensity_ = 0;
   long decided_ = -1;
