@@ -313,7 +313,7 @@ TEST_F(Drawing, APictureEditedOnASmallerScreenLooksAsIfMadeAfresh) {
   EXPECT_EQ(edited.pixels, fresh.pixels);
 }
 
-TEST_F(Drawing, ASceneDecodesOnlyThePicturesInViewAsItIsFirstDrawnAndTheRestWhenTheyShow) {
+TEST_F(Drawing, ASceneDecodesThePicturesInViewOnThreadsAsItIsFirstDrawnAndTheRestWhenTheyShow) {
   service<LoadingPolicy>().prefetchPictures = true;
   const auto onCard = [](const Sprite& picture) {
     const auto* uploaded = static_cast<const UploadedTexture*>(picture.texture->uploaded.get());

@@ -25,8 +25,16 @@ void* row(const Surface& surface, int fromBottom) {
   return static_cast<char*>(surface->pixels) + (surface->h - 1 - fromBottom) * surface->pitch;
 }
 
-/// The library starts itself on first use, which isn't safe from two threads at once.
-void startLibrary() { [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG); }
+/// The library starts itself on first use, which isn't safe from two threads at once. Nor is the first description of
+/// a pixel format made, which SDL keeps for every surface of that format: those that decoding gives are made here, so
+/// that threads that decode at once only read them.
+void startLibrary() {
+  [[maybe_unused]] static const bool started = [] {
+    IMG_Init(IMG_INIT_PNG);
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24}) SDL_AllocFormat(format);
+    return true;
+  }();
+}
 
 }  // namespace
 
