@@ -250,7 +250,7 @@ const UploadedTexture::Level& UploadedTexture::levelFor(float density) {
 }
 
 std::optional<std::size_t> UploadedTexture::standInFor(std::size_t level) const {
-  if (texture_->editable() || std::max(texture_->width(), texture_->height()) <= kLargestPacked) return {};
+  if (texture_->editable() || packed()) return {};
   // The full size waits even where it could be made without decoding, which would still cost the card its room.
   if (level == 0) return atOutput_ && levels_[1].texture ? std::optional<std::size_t>(1) : std::nullopt;
   if (kept_) return {};
@@ -285,9 +285,8 @@ void UploadedTexture::makeLevels(std::size_t finest) {
     makeSeparate(*texture_->pixels(), 0, finest);
     return;
   }
-  const bool packed = std::max(texture_->width(), texture_->height()) <= kLargestPacked;
   std::shared_ptr<const Bitmap> atOutput;
-  if (!packed && finest >= 1 && kept_ && keptAtOutput_) {
+  if (!packed() && finest >= 1 && kept_ && keptAtOutput_) {
     makeSeparate(*kept_, 1, finest);
   } else {
     std::shared_ptr<const Bitmap> pixels = keptAtOutput_ ? nullptr : kept_;
@@ -297,7 +296,7 @@ void UploadedTexture::makeLevels(std::size_t finest) {
     }
     // A small picture's levels are all made at once, on one texture, where each keeps the place it always has; but
     // for its full size where there is a level at the output's scale, which is added only once it is drawn.
-    if (packed) {
+    if (packed()) {
       if (!levels_[count_ - 1].texture || !levels_[finest].texture) makePacked(*pixels, finest == 0 || !atOutput_);
     } else {
       atOutput = makeSeparate(*pixels, 0, finest);
@@ -437,7 +436,7 @@ bool UploadedTexture::sweep(long frame) {
   if (frame >= keptUntil_) kept_.reset();
   if (forgettable() && frame - lastDrawn_ > kUnseenFrames) forget();
   // A large picture seen at one size for a while needs no other. A small picture's levels share a texture.
-  if (!texture_->editable() && std::max(texture_->width(), texture_->height()) > kLargestPacked) {
+  if (!texture_->editable() && !packed()) {
     const auto seen = [frame](const Level& level) { return level.texture && frame - level.lastShown <= kUnseenFrames; };
     if (std::ranges::any_of(levels_, seen)) {
       for (Level& level : levels_) {
@@ -448,6 +447,8 @@ bool UploadedTexture::sweep(long frame) {
   watched_ = kept_ || gpu_.lock();
   return watched_;
 }
+
+bool UploadedTexture::packed() const { return std::max(texture_->width(), texture_->height()) <= kLargestPacked; }
 
 bool UploadedTexture::forgettable() const {
   return !texture_->editable() && static_cast<long>(texture_->width()) * texture_->height() >= kLeastForgotten;

@@ -113,6 +113,8 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   void watch();
   /// Whether it still holds anything that `nextFrame` must let go of.
   bool sweep(long frame);
+  /// Whether a baked picture's levels share a texture: whether it is small.
+  bool packed() const;
   /// Whether it is large enough to leave the card when it isn't drawn.
   bool forgettable() const;
   void forget();
