@@ -274,6 +274,32 @@ TEST_F(Drawing, OnASmallerScreenAPictureHasItsFullSizeOnlyWhileItIsSeenLarger) {
   }
 }
 
+TEST_F(Drawing, ALargePictureDecodedAheadKeepsOnlyWhatItsDrawingOnThisScreenNeeds) {
+  // Digested for this screen, the picture lets its full-size pixels go at once and is drawn from its copy at the
+  // screen's scale; digested for another, it is decoded again; a small one keeps its pixels. Each is shown 540
+  // pixels wide.
+  for (const auto& [third, digestedFor, keepsPixels] :
+       {std::tuple{350, PixelSize(720, 1280), false}, std::tuple{350, PixelSize(900, 1600), false},
+        std::tuple{250, PixelSize(720, 1280), true}}) {
+    SCOPED_TRACE(testing::Message() << third << " for " << digestedFor.x);
+    restart({720, 1280});
+    load("[{node: canvas, Canvas: {}, children: [{node: tile, size: [600, 200], Image: {}}]}]");
+    const Sprite picture = find<Image>("tile").sprite = baked(stripes({kRed, kGreen, kBlue}, third, third));
+    const Texture* ahead[] = {picture.texture.get()};
+    Texture::decodeAll(ahead, true, UploadedTexture::digesterFor(digestedFor));
+    EXPECT_EQ(picture.texture->decoded(), keepsPixels);
+
+    const Bitmap shot = renderer().capture();
+    for (const auto& [x, colour] :
+         {std::pair{95, kRed}, {265, kRed}, {275, kGreen}, {445, kGreen}, {455, kBlue}, {625, kBlue}}) {
+      EXPECT_THAT(shot.at(x, 640), Near(colour)) << "at " << x;
+    }
+    EXPECT_TRUE(onCard(picture).hasLevel(1));
+    EXPECT_FALSE(onCard(picture).hasLevel(0));
+    EXPECT_FALSE(picture.texture->decoded());
+  }
+}
+
 TEST_F(Drawing, APictureThatGrowsAFullSizeInTheMiddleOfAFrameKeepsWhatWasDrawnOfItBefore) {
   // A small picture's levels are made again, on another texture, when its full size is added.
   restart({720, 1280});

@@ -6,6 +6,8 @@
 
 #include "engine/base/services.h"
 #include "engine/content/blueprint.h"
+#include "engine/render/uploaded_texture.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -23,10 +25,10 @@ struct Prepared {
   std::future<void> decoding;
 };
 
-void decode(const std::vector<Sprite>& pictures) {
+void decode(const std::vector<Sprite>& pictures, const Texture::Digester& digester) {
   std::vector<const Texture*> textures;
   for (const Sprite& picture : pictures) textures.push_back(picture.texture.get());
-  Texture::decodeAll(textures, true);
+  Texture::decodeAll(textures, true, digester);
 }
 
 void findPictures(const Data& data, Library& library, std::vector<Sprite>& found) {
@@ -61,18 +63,20 @@ class Job {
  public:
   Job(std::function<Data(Library&)> source, bool urgent, Decoding decoding = Decoding::First)
       : urgent_(urgent || service<LoadingPolicy>().waitForWorkers) {
-    result_ =
-        std::async(std::launch::async, [source, decoding, &library = library(), policy = service<LoadingPolicy>()] {
-          Prepared prepared{expand(source(library), library), {}, {}};
-          if (policy.prefetchPictures && decoding != Decoding::WhenDrawn)
-            findPictures(prepared.blueprint, library, prepared.pictures);
-          if (decoding == Decoding::Alongside) {
-            prepared.decoding = std::async(std::launch::async, decode, prepared.pictures);
-          } else {
-            decode(prepared.pictures);
-          }
-          return prepared;
-        });
+    // Pictures decoded ahead keep only what their drawing on this screen will need of them.
+    const Texture::Digester digester = UploadedTexture::digesterFor(PixelSize(screen().width, screen().height));
+    result_ = std::async(std::launch::async,
+                         [source, decoding, digester, &library = library(), policy = service<LoadingPolicy>()] {
+                           Prepared prepared{expand(source(library), library), {}, {}};
+                           if (policy.prefetchPictures && decoding != Decoding::WhenDrawn)
+                             findPictures(prepared.blueprint, library, prepared.pictures);
+                           if (decoding == Decoding::Alongside) {
+                             prepared.decoding = std::async(std::launch::async, decode, prepared.pictures, digester);
+                           } else {
+                             decode(prepared.pictures, digester);
+                           }
+                           return prepared;
+                         });
   }
 
   bool due() const { return urgent_ || result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }

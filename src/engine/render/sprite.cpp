@@ -13,6 +13,10 @@ Texture::Texture(Bitmap bitmap)
 
 std::shared_ptr<const Bitmap> Texture::pixels() const {
   const std::scoped_lock held(lock_);
+  return decode();
+}
+
+const std::shared_ptr<Bitmap>& Texture::decode() const {
   if (bitmap_) return bitmap_;
   try {
     Bitmap decoded = readPng(file_);
@@ -26,8 +30,19 @@ std::shared_ptr<const Bitmap> Texture::pixels() const {
   return bitmap_;
 }
 
-void Texture::prefetch() const {
-  if (!dropped_) pixels();
+void Texture::prefetch(const Digester& digester) const { decodeFor(true, digester); }
+
+void Texture::decodeFor(bool ahead, const Digester& digester) const {
+  if (ahead && dropped_) return;
+  const std::scoped_lock held(lock_);
+  if (digest_) return;
+  const std::shared_ptr<const Bitmap> decoded = decode();
+  if (digester && (digest_ = digester(*this, *decoded))) bitmap_.reset();
+}
+
+std::shared_ptr<const void> Texture::takeDigest() const {
+  const std::scoped_lock held(lock_);
+  return std::exchange(digest_, nullptr);
 }
 
 bool Texture::decoded() const {
@@ -35,12 +50,12 @@ bool Texture::decoded() const {
   return bitmap_ != nullptr;
 }
 
-void Texture::decodeAll(std::span<const Texture* const> textures, bool ahead) {
+void Texture::decodeAll(std::span<const Texture* const> textures, bool ahead, const Digester& digester) {
   // Decoding is most of the work of loading a large scene, and of a frame that shows many pictures for the first time.
   constexpr std::size_t kThreads = 3;
-  const auto decodeShare = [textures, ahead](std::size_t first) {
+  const auto decodeShare = [textures, ahead, &digester](std::size_t first) {
     for (std::size_t index = first; index < textures.size(); index += kThreads) {
-      ahead ? textures[index]->prefetch() : void(textures[index]->pixels());
+      textures[index]->decodeFor(ahead, digester);
     }
   };
   std::vector<std::future<void>> others;

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -65,10 +66,17 @@ class Texture {
   int height() const { return height_; }
   bool editable() const { return file_.empty(); }
 
+  /// What the renderer makes of a baked picture's pixels ahead of drawing it, on the thread that decodes them, so
+  /// that they can go at once: null where it needs the pixels themselves.
+  using Digester = std::function<std::shared_ptr<const void>(const Texture&, const Bitmap&)>;
+
   /// Decodes on first use, from any thread. A file that can't be read is logged, and is transparent.
   std::shared_ptr<const Bitmap> pixels() const;
-  /// Decodes ahead of the first drawing, unless that has already happened.
-  void prefetch() const;
+  /// Decodes ahead of the first drawing, unless that has already happened. What `digester` makes of the pixels is
+  /// kept in their place.
+  void prefetch(const Digester& digester = {}) const;
+  /// What `prefetch` made of the pixels, once a decoding under way is done; the first to ask takes it.
+  std::shared_ptr<const void> takeDigest() const;
   /// Whether its pixels are in memory.
   bool decoded() const;
   /// The pixels of an editable texture, with a promise to change none outside `box`.
@@ -84,9 +92,9 @@ class Texture {
   /// Whatever the renderer keeps for this texture. It goes when the texture does.
   std::shared_ptr<void> uploaded;
 
-  /// Decodes each of them, on a few threads at once, and returns when all are done. Ahead of drawing, those that have
-  /// been drawn already are left alone, as `prefetch` does.
-  static void decodeAll(std::span<const Texture* const> textures, bool ahead);
+  /// Decodes each of them, on a few threads at once, and returns when all are done, but for those digested already.
+  /// Ahead of drawing, those that have been drawn already are left alone, as `prefetch` does.
+  static void decodeAll(std::span<const Texture* const> textures, bool ahead, const Digester& digester = {});
 
  private:
   std::filesystem::path file_;
@@ -96,6 +104,12 @@ class Texture {
   mutable std::mutex lock_;
   mutable std::atomic<bool> dropped_ = false;
   mutable std::shared_ptr<Bitmap> bitmap_;
+  mutable std::shared_ptr<const void> digest_;
+
+  /// With the lock held.
+  const std::shared_ptr<Bitmap>& decode() const;
+  /// Decodes, unless its pixels are there already, or digested, or it is `ahead` of a drawing that has happened.
+  void decodeFor(bool ahead, const Digester& digester) const;
 };
 
 /// Cheap to copy: copies share the texture. A scene names one by its picture's id.

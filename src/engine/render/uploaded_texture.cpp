@@ -196,32 +196,67 @@ void UploadedTexture::nextFrame() {
   });
 }
 
+/// What a picture's first upload needs of its full-size pixels: for a large one, made ahead, its level at the
+/// output's scale too.
+struct UploadedTexture::Digest {
+  float atOutput;
+  bool opaque;
+  Rect ink;
+  std::optional<InkMap> inkMap;
+  /// Premultiplied.
+  std::shared_ptr<const Bitmap> level;
+
+  Digest(const Bitmap& pixels, bool editable, float atOutput = 0)
+      : atOutput(atOutput),
+        opaque(!editable && std::ranges::all_of(pixels.pixels, [](Pixel pixel) { return pixel.a == 255; })),
+        ink(editable ? Rect{Vec2(0), Vec2(pixels.width, pixels.height)} : inkOf(pixels)) {
+    if (!opaque && pixels.width * pixels.height >= kLeastInPieces) inkMap.emplace(pixels);
+    if (atOutput == 0) return;
+    const PixelSize size = resizedSize(pixels, atOutput);
+    level = std::make_shared<Bitmap>(resized(pixels, atOutput, {0, 0, size.x, size.y}, !opaque));
+  }
+};
+
+Texture::Digester UploadedTexture::digesterFor(PixelSize output) {
+  const float scale = atOutputScale(output);
+  if (scale == 0) return {};
+  // A small picture's levels are made together, from its full size.
+  return [scale](const Texture& texture, const Bitmap& pixels) -> std::shared_ptr<const void> {
+    if (texture.editable() || std::max(pixels.width, pixels.height) <= kLargestPacked) return nullptr;
+    return std::make_shared<const Digest>(pixels, false, scale);
+  };
+}
+
+float UploadedTexture::atOutputScale(PixelSize output) {
+  const Vec2 madeFor = Screen{}.size();
+  const float scale = std::min(static_cast<float>(output.x) / madeFor.x, static_cast<float>(output.y) / madeFor.y);
+  return scale >= 0.5f + kLeastStep && scale <= 1 - kLeastStep ? scale : 0;
+}
+
 void UploadedTexture::create(const Texture& texture, const std::shared_ptr<Gpu>& gpu) {
   texture_ = &texture;
   gpu_ = gpu;
-  const std::shared_ptr<const Bitmap> bitmap = texture.pixels();
-  const PixelSize size(bitmap->width, bitmap->height);
-  const Rect ink = texture.editable() ? Rect{Vec2(0), size} : inkOf(*bitmap);
-  opaque_ = !texture.editable() && std::ranges::all_of(bitmap->pixels, [](Pixel pixel) { return pixel.a == 255; });
-  ink_.reset();
-  if (!opaque_ && size.x * size.y >= kLeastInPieces) ink_.emplace(*bitmap);
-
-  float atOutput = 0;
-  if (!texture.editable() || std::max(size.x, size.y) > kLargestPacked) {
-    const Vec2 output(gpu->outputSize()), madeFor = Screen{}.size();
-    const float scale = std::min(output.x / madeFor.x, output.y / madeFor.y);
-    if (scale >= 0.5f + kLeastStep && scale <= 1 - kLeastStep) atOutput = scale;
+  const PixelSize size(texture.width(), texture.height());
+  const float atOutput =
+      !texture.editable() || std::max(size.x, size.y) > kLargestPacked ? atOutputScale(gpu->outputSize()) : 0;
+  auto digest = std::static_pointer_cast<const Digest>(texture.editable() ? nullptr : texture.takeDigest());
+  std::shared_ptr<const Bitmap> bitmap;
+  if (!digest || digest->atOutput != atOutput) {
+    bitmap = texture.pixels();
+    digest = std::make_shared<const Digest>(*bitmap, texture.editable());
   }
+  opaque_ = digest->opaque;
+  ink_ = digest->inkMap;
   plan(atOutput);
   for (Level& level : levels_) {
     const float blur = InkMap::kBlur[level.number];
-    level.inked = {(ink.min - blur) / Vec2(size), (ink.max + blur) / Vec2(size)};
+    level.inked = {(digest->ink.min - blur) / Vec2(size), (digest->ink.max + blur) / Vec2(size)};
   }
 
   // An editable texture keeps its pixels, so that its levels can be made from them whenever they are first asked for.
   if (texture.editable()) return;
   watch();
-  keep(bitmap, false);
+  keep(bitmap ? bitmap : digest->level, !bitmap);
   texture.dropPixels();
 }
 

@@ -48,6 +48,10 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
     Vec2 toTexture(Vec2 uv) const { return place.at(glm::clamp(uv * uvScale, Vec2(0), Vec2(1))); }
   };
 
+  /// For decoding a large baked picture ahead of drawing it on `output`: on the decoding thread, it works
+  /// out what the picture's first upload needs of its full-size pixels, which can then go at once.
+  static Texture::Digester digesterFor(PixelSize output);
+
   /// The card's copy of `texture`, brought up to date. It lives as long as the texture does.
   static UploadedTexture& of(Texture& texture, const std::shared_ptr<Gpu>& gpu);
   /// Whether `texture` is on that card already, so that drawing it needs no decoding.
@@ -92,6 +96,10 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   /// Smaller pictures stay, since an icon that comes and goes would be decoded again each time for little gain.
   static constexpr long kLeastForgotten = 512 * 512;
 
+  struct Digest;
+
+  /// The scale of the level at the scale of `output`, or 0 if it needs none.
+  static float atOutputScale(PixelSize output);
   void create(const Texture& texture, const std::shared_ptr<Gpu>& gpu);
   /// The levels' scales, for a picture with one at the output's scale `atOutput`, or with none if it is 0.
   void plan(float atOutput);
