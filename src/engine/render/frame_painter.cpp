@@ -10,25 +10,8 @@
 namespace engine {
 namespace {
 
-constexpr float kInvisible = 0.5f / 255;
 /// A picture that covers fewer pixels of the output is drawn in one piece.
 constexpr float kLeastInPieces = 128 * 128;
-
-/// Pixels count from the top left.
-Matrix viewToPixels(const Rect& view, Vec2 size) {
-  const Vec2 scale = size / view.size();
-  Matrix matrix(1);
-  matrix[0].x = scale.x;
-  matrix[1].y = -scale.y;
-  matrix[3] = {-view.min.x * scale.x, view.max.y * scale.y, 0, 1};
-  return matrix;
-}
-
-/// Texture pixels to a pixel of the output.
-float densityOf(const Polygon& polygon, const Texture& texture) {
-  const float texels = polygon.textureArea() * static_cast<float>(texture.width() * texture.height());
-  return std::sqrt(texels / std::abs(polygon.signedArea()));
-}
 
 /// Whether it keeps upright rectangles upright.
 bool upright(const Matrix& placement) {
@@ -55,6 +38,20 @@ bool fills(Polygon polygon, const Rect& frame) {
 }
 
 }  // namespace
+
+Matrix viewToPixels(const Rect& view, Vec2 size) {
+  const Vec2 scale = size / view.size();
+  Matrix matrix(1);
+  matrix[0].x = scale.x;
+  matrix[1].y = -scale.y;
+  matrix[3] = {-view.min.x * scale.x, view.max.y * scale.y, 0, 1};
+  return matrix;
+}
+
+float densityOf(const Polygon& polygon, const Texture& texture) {
+  const float texels = polygon.textureArea() * static_cast<float>(texture.width() * texture.height());
+  return std::sqrt(texels / std::abs(polygon.signedArea()));
+}
 
 FramePainter::FramePainter(std::shared_ptr<Gpu> gpu, PixelSize size, std::vector<GpuTexture>& layers)
     : gpu_(std::move(gpu)), frame_{Vec2(0), size}, layers_(layers), occlusion_(size) {}

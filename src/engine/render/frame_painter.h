@@ -13,6 +13,14 @@
 
 namespace engine {
 
+/// Drawing with less alpha than this shows nothing.
+constexpr float kInvisible = 0.5f / 255;
+
+/// From world units within `view` to pixels of an output of `size`, which count from the top left.
+Matrix viewToPixels(const Rect& view, Vec2 size);
+/// Texture pixels to a pixel of the output, where `texture` is drawn over a shape placed in pixels.
+float densityOf(const Polygon& shape, const Texture& texture);
+
 class FramePainter final : public Painter {
  public:
   /// `layers` are spare targets of this size, kept from frame to frame; more are added as they are needed.

@@ -21,45 +21,129 @@ PixelSize fittedInto(PixelSize window) {
   return glm::max(bars.x + bars.y <= 2 ? window : fitted, 1);
 }
 
-/// Finds the pictures that a frame is about to draw for the first time, and decodes them together, so that a panel
-/// that comes into view with several large pictures waits for the slowest of them rather than for all in turn.
+/// Finds the pictures that a frame is about to draw for the first time, or at a size that they must be decoded again
+/// for, and decodes them together, so that a panel that comes into view with several large pictures waits for the
+/// slowest of them rather than for all in turn. A large picture first drawn no larger than its level at the output's
+/// scale keeps only what that level needs.
 class FirstDraws final : public Painter {
  public:
-  explicit FirstDraws(std::shared_ptr<Gpu> gpu) : gpu_(std::move(gpu)) {}
+  FirstDraws(std::shared_ptr<Gpu> gpu, PixelSize size) : gpu_(std::move(gpu)), frame_{Vec2(0), size} {}
 
-  void look(const DrawItem& item, const Rect& view, PixelSize size) {
-    // Text rasterises its glyphs to fit this, so it must be what the painter will say.
-    pixelsPerUnit_ = static_cast<float>(size.y) / view.size().y;
+  void look(const DrawItem& item, const Rect& view) {
+    toPixels_ = viewToPixels(view, frame_.max);
+    look_ = item.look ? item.look->transform : Matrix(1);
+    alpha_ = item.groupAlpha;
+    if (alpha_ * item.drawable->color.a < kInvisible) return;
+    // As the painter lays them over what they hold.
     for (const MaskChain* masks = item.masks.get(); masks; masks = masks->outer.get()) {
-      note(masks->mask->sprite.texture.get());
+      if (Texture* texture = masks->mask->sprite.texture.get()) {
+        const Node& node = masks->mask->node();
+        scratch_.setQuad(toPixels_ * node.matrix(), node.rect(), {Vec2(0), Vec2(1)}, {});
+        noteDrawn(*texture);
+      }
     }
-    if (const std::optional<Stencil> stencil = item.drawable->stencil()) note(stencil->texture);
+    if (const std::optional<Stencil> stencil = item.drawable->stencil(); stencil && stencil->texture) {
+      scratch_.setQuad(toPixels_ * stencil->toWorld, stencil->area, {Vec2(0), Vec2(1)}, {});
+      noteDrawn(*stencil->texture);
+    }
     try {
       item.drawable->draw(*this);
     } catch (const std::exception&) {
       // The painting that follows meets it again, and reports it.
     }
   }
-  void decode() const { Texture::decodeAll(found_, false); }
+  /// Decodes what the frame needs, then makes the finest level that each picture is drawn at while its pixels are at
+  /// hand: one drawn at two sizes in the frame may need a level that its first drawing wouldn't make.
+  void prepare() {
+    std::vector<const Found*> decoding;
+    std::vector<const Texture*> again;
+    for (const Found& found : found_) {
+      UploadedTexture* uploaded = UploadedTexture::on(*found.texture, gpu_);
+      if (!uploaded) {
+        decoding.push_back(&found);
+      } else if (uploaded->decodesFor(found.least)) {
+        decoding.push_back(&found);
+        again.push_back(found.texture);
+      }
+    }
+    // Those on the card already are decoded whole, for the level that they lack.
+    const auto leastDensity = [&](const Texture& texture) {
+      if (std::ranges::find(again, &texture) != again.end()) return 0.0f;
+      return std::ranges::find(found_, &texture, &Found::texture)->least;
+    };
+    const Texture::Digester digester = UploadedTexture::digesterFor(gpu_->outputSize(), leastDensity);
+    const auto makeLevels = [this](const Found& found) {
+      UploadedTexture::of(*found.texture, gpu_).levelFor(found.least);
+    };
+    // In rounds of as many as are decoded at once, each made into levels before the next is decoded, so that few
+    // pictures' pixels are held whole at a time.
+    std::vector<const Texture*> round;
+    for (std::size_t first = 0; first < decoding.size(); first += Texture::kDecodedAtOnce) {
+      const auto part = std::span(decoding).subspan(first, std::min(Texture::kDecodedAtOnce, decoding.size() - first));
+      round.clear();
+      for (const Found* found : part) round.push_back(found->texture);
+      Texture::decodeAll(round, false, digester);
+      for (const Found* found : part) makeLevels(*found);
+    }
+    std::ranges::for_each(found_, makeLevels);
+    // Had a level been made without them after all, they would be held for nothing.
+    for (const Texture* texture : again) texture->dropPixels();
+  }
   /// Every picture that the frame draws.
   std::span<const Texture* const> drawn() const { return drawn_; }
 
-  void triangles(Texture* texture, const Matrix&, std::span<const Vertex>, std::span<const int>) override {
-    note(texture);
+  void triangles(Texture* texture, const Matrix& toWorld, std::span<const Vertex> vertices,
+                 std::span<const int> indices) override {
+    if (!texture) return;
+    const Matrix placement = toPixels_ * look_ * toWorld;
+    for (; indices.size() >= 3; indices = indices.subspan(3)) {
+      scratch_.corners.clear();
+      for (const int index : indices.first(3)) {
+        Vertex& corner = scratch_.corners.emplace_back(vertices[static_cast<std::size_t>(index)]);
+        corner.position = placement * Vec4(corner.position, 0, 1);
+      }
+      noteDrawn(*texture);
+    }
   }
-  void quad(Texture* texture, const Matrix&, const Rect&, const Rect&, Color) override { note(texture); }
-  float pixelsPerUnit() const override { return pixelsPerUnit_; }
+  void quad(Texture* texture, const Matrix& toWorld, const Rect& area, const Rect& uv, Color color) override {
+    if (!texture || color.a * alpha_ < kInvisible) return;
+    scratch_.setQuad(toPixels_ * look_ * toWorld, area, uv, color);
+    noteDrawn(*texture);
+  }
+  // Text rasterises its glyphs to fit this, so it must be what the painter will say.
+  float pixelsPerUnit() const override { return -toPixels_[1].y; }
 
  private:
-  void note(const Texture* texture) {
-    if (!texture || std::ranges::find(drawn_, texture) != drawn_.end()) return;
-    drawn_.push_back(texture);
-    if (!texture->editable() && !UploadedTexture::isUploaded(*texture, gpu_)) found_.push_back(texture);
+  /// A baked picture, and the fewest texture pixels to a pixel of the output that the frame draws it at: its finest
+  /// level is made for that.
+  struct Found {
+    Texture* texture;
+    float least;
+  };
+
+  /// Over the shape in `scratch_`, if it is in sight.
+  void noteDrawn(Texture& texture) {
+    if (scratch_.signedArea() != 0 && scratch_.bounds().overlaps(frame_)) note(&texture, densityOf(scratch_, texture));
+  }
+  void note(Texture* texture, float density) {
+    if (!texture) return;
+    if (std::ranges::find(drawn_, texture) == drawn_.end()) {
+      drawn_.push_back(texture);
+      if (!texture->editable()) found_.push_back({texture, density});
+      return;
+    }
+    const auto found = std::ranges::find(found_, texture, &Found::texture);
+    if (found != found_.end()) found->least = std::min(found->least, density);
   }
 
   std::shared_ptr<Gpu> gpu_;
-  float pixelsPerUnit_ = 1;
-  std::vector<const Texture*> found_;
+  Rect frame_;
+  Matrix toPixels_{1};
+  /// That of a pressed or dimmed button.
+  Matrix look_{1};
+  float alpha_ = 1;
+  Polygon scratch_;
+  std::vector<Found> found_;
   std::vector<const Texture*> drawn_;
 };
 
@@ -81,8 +165,8 @@ void Renderer::draw() {
   const Rect cameraView = screen().view(), overlayView{Vec2(0), screen().size()};
   UploadedTexture::nextFrame();
   const std::vector<DrawItem> items = drawOrder();
-  FirstDraws firstDraws(gpu_);
-  for (const DrawItem& item : items) firstDraws.look(item, item.sorting.overlay ? overlayView : cameraView, size);
+  FirstDraws firstDraws(gpu_, size);
+  for (const DrawItem& item : items) firstDraws.look(item, item.sorting.overlay ? overlayView : cameraView);
   // The scene that has gone leaves its pictures on the card, where the new one's are about to be made, and what it
   // held goes back to the system.
   if (std::exchange(scenesDrawn_, world().scenesLoaded()) != world().scenesLoaded()) {
@@ -91,7 +175,7 @@ void Renderer::draw() {
     malloc_trim(0);
 #endif
   }
-  firstDraws.decode();
+  firstDraws.prepare();
   FramePainter painter(gpu_, size, layers_);
   for (const DrawItem& item : items) painter.paint(item, item.sorting.overlay ? overlayView : cameraView);
   const FramePainter::Cost cost = painter.submit(nullptr);
@@ -110,11 +194,11 @@ Bitmap Renderer::captureCamera(PixelSize size) {
   std::vector<GpuTexture> layers;
   UploadedTexture::nextFrame();
   const std::vector<DrawItem> items = drawOrder();
-  FirstDraws firstDraws(gpu_);
+  FirstDraws firstDraws(gpu_, size);
   for (const DrawItem& item : items) {
-    if (!item.sorting.overlay) firstDraws.look(item, view, size);
+    if (!item.sorting.overlay) firstDraws.look(item, view);
   }
-  firstDraws.decode();
+  firstDraws.prepare();
   FramePainter painter(gpu_, size, layers);
   for (const DrawItem& item : items) {
     if (!item.sorting.overlay) painter.paint(item, view);

@@ -52,14 +52,13 @@ bool Texture::decoded() const {
 
 void Texture::decodeAll(std::span<const Texture* const> textures, bool ahead, const Digester& digester) {
   // Decoding is most of the work of loading a large scene, and of a frame that shows many pictures for the first time.
-  constexpr std::size_t kThreads = 3;
   const auto decodeShare = [textures, ahead, &digester](std::size_t first) {
-    for (std::size_t index = first; index < textures.size(); index += kThreads) {
+    for (std::size_t index = first; index < textures.size(); index += kDecodedAtOnce) {
       textures[index]->decodeFor(ahead, digester);
     }
   };
   std::vector<std::future<void>> others;
-  for (std::size_t first = 1; first < std::min(kThreads, textures.size()); ++first) {
+  for (std::size_t first = 1; first < std::min(kDecodedAtOnce, textures.size()); ++first) {
     others.push_back(std::async(std::launch::async, decodeShare, first));
   }
   decodeShare(0);

@@ -92,6 +92,8 @@ class Texture {
   /// Whatever the renderer keeps for this texture. It goes when the texture does.
   std::shared_ptr<void> uploaded;
 
+  /// How many pictures `decodeAll` decodes at once.
+  static constexpr std::size_t kDecodedAtOnce = 3;
   /// Decodes each of them, on a few threads at once, and returns when all are done, but for those digested already.
   /// Ahead of drawing, those that have been drawn already are left alone, as `prefetch` does.
   static void decodeAll(std::span<const Texture* const> textures, bool ahead, const Digester& digester = {});

@@ -217,12 +217,13 @@ struct UploadedTexture::Digest {
   }
 };
 
-Texture::Digester UploadedTexture::digesterFor(PixelSize output) {
+Texture::Digester UploadedTexture::digesterFor(PixelSize output, std::function<float(const Texture&)> leastDensity) {
   const float scale = atOutputScale(output);
   if (scale == 0) return {};
   // A small picture's levels are made together, from its full size.
-  return [scale](const Texture& texture, const Bitmap& pixels) -> std::shared_ptr<const void> {
+  return [scale, leastDensity](const Texture& texture, const Bitmap& pixels) -> std::shared_ptr<const void> {
     if (texture.editable() || std::max(pixels.width, pixels.height) <= kLargestPacked) return nullptr;
+    if (leastDensity && leastDensity(texture) * scale < Texture::kLeastDensity) return nullptr;
     return std::make_shared<const Digest>(pixels, false, scale);
   };
 }
@@ -273,15 +274,32 @@ void UploadedTexture::plan(float atOutput) {
   }
 }
 
+UploadedTexture* UploadedTexture::on(const Texture& texture, const std::shared_ptr<Gpu>& gpu) {
+  return isUploaded(texture, gpu) ? static_cast<UploadedTexture*>(texture.uploaded.get()) : nullptr;
+}
+
 const UploadedTexture::Level& UploadedTexture::levelFor(float density) {
+  const std::size_t level = levelToDraw(density);
+  if (!levels_[level].texture) makeLevels(level);
+  return levels_[level];
+}
+
+bool UploadedTexture::decodesFor(float density) {
+  if (texture_->editable()) return false;
+  const std::size_t level = levelToDraw(density);
+  // As `makeLevels` decides: pixels kept whole serve any level, and those at the output's scale a large picture's
+  // smaller ones.
+  return !levels_[level].texture && !(kept_ && (!keptAtOutput_ || (!packed() && level >= 1)));
+}
+
+std::size_t UploadedTexture::levelToDraw(float density) {
   std::size_t level = 0;
   while (level + 1 < count_ && density * levels_[level + 1].scale >= Texture::kLeastDensity) ++level;
   if (!levels_[level].texture) {
     const std::optional<std::size_t> standIn = standInFor(level);
     if (standIn && waits(density)) level = *standIn;
   }
-  if (!levels_[level].texture) makeLevels(level);
-  return levels_[level];
+  return level;
 }
 
 std::optional<std::size_t> UploadedTexture::standInFor(std::size_t level) const {

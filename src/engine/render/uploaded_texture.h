@@ -48,9 +48,11 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
     Vec2 toTexture(Vec2 uv) const { return place.at(glm::clamp(uv * uvScale, Vec2(0), Vec2(1))); }
   };
 
-  /// For decoding a large baked picture ahead of drawing it on `output`: on the decoding thread, it works
-  /// out what the picture's first upload needs of its full-size pixels, which can then go at once.
-  static Texture::Digester digesterFor(PixelSize output);
+  /// For decoding a large baked picture ahead of drawing it on `output`: on the decoding thread, it works out what
+  /// the picture's first upload needs of its full-size pixels, which can then go at once. Where it is known how
+  /// densely each picture will be drawn first, `leastDensity` says, and one drawn larger than its level at the
+  /// output's scale keeps its pixels.
+  static Texture::Digester digesterFor(PixelSize output, std::function<float(const Texture&)> leastDensity = {});
 
   /// The card's copy of `texture`, brought up to date. It lives as long as the texture does.
   static UploadedTexture& of(Texture& texture, const std::shared_ptr<Gpu>& gpu);
@@ -65,9 +67,15 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   /// to another, whose pictures need the room.
   static void forgetAllBut(std::span<const Texture* const> drawn);
 
+  /// The card's copy of `texture`, if it is on that card.
+  static UploadedTexture* on(const Texture& texture, const std::shared_ptr<Gpu>& gpu);
+
   /// The level for drawing `density` texture pixels to each pixel of the output, made if it isn't yet. Valid until
   /// the next call.
   const Level& levelFor(float density);
+  /// Whether the level for `density` would be made from the picture's file, so that it can be decoded beforehand,
+  /// together with others. Asked before `levelFor` in a frame, it decides for the frame whether a level waits.
+  bool decodesFor(float density);
   bool opaque() const { return opaque_; }
   /// Null for a picture too small, or too full, to be worth drawing in pieces.
   const InkMap* ink() const { return ink_ ? &*ink_ : nullptr; }
@@ -103,6 +111,8 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   void create(const Texture& texture, const std::shared_ptr<Gpu>& gpu);
   /// The levels' scales, for a picture with one at the output's scale `atOutput`, or with none if it is 0.
   void plan(float atOutput);
+  /// The level to draw at `density`, which may be one that stands in for it.
+  std::size_t levelToDraw(float density);
   /// The level that is drawn from while `level` waits to be made, if it does. Only a large picture waits.
   std::optional<std::size_t> standInFor(std::size_t level) const;
   /// Whether the picture, drawn at `density`, is yet to be seen at one size for long enough to have a level made for
