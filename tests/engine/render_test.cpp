@@ -274,10 +274,10 @@ TEST_F(Drawing, OnASmallerScreenAPictureHasItsFullSizeOnlyWhileItIsSeenLarger) {
   }
 }
 
-TEST_F(Drawing, ALargePictureDecodedAheadKeepsOnlyWhatItsDrawingOnThisScreenNeeds) {
+TEST_F(Drawing, ALargePictureDecodedAheadOnThreadsKeepsOnlyWhatItsDrawingOnThisScreenNeeds) {
   // Digested for this screen, the picture lets its full-size pixels go at once and is drawn from its copy at the
-  // screen's scale; digested for another, it is decoded again; a small one keeps its pixels. Each is shown 540
-  // pixels wide.
+  // screen's scale; digested for another, it is decoded again; a small one keeps its pixels. Each is decoded with two
+  // others of its size, on threads of their own, and shown 540 pixels wide.
   for (const auto& [third, digestedFor, keepsPixels] :
        {std::tuple{350, PixelSize(720, 1280), false}, std::tuple{350, PixelSize(900, 1600), false},
         std::tuple{250, PixelSize(720, 1280), true}}) {
@@ -285,9 +285,11 @@ TEST_F(Drawing, ALargePictureDecodedAheadKeepsOnlyWhatItsDrawingOnThisScreenNeed
     restart({720, 1280});
     load("[{node: canvas, Canvas: {}, children: [{node: tile, size: [600, 200], Image: {}}]}]");
     const Sprite picture = find<Image>("tile").sprite = baked(stripes({kRed, kGreen, kBlue}, third, third));
-    const Texture* ahead[] = {picture.texture.get()};
+    const Sprite others[] = {baked(stripes({kBlue, kRed, kGreen}, third, third)),
+                             baked(stripes({kGreen, kBlue, kRed}, third, third))};
+    const Texture* ahead[] = {picture.texture.get(), others[0].texture.get(), others[1].texture.get()};
     Texture::decodeAll(ahead, true, UploadedTexture::digesterFor(digestedFor));
-    EXPECT_EQ(picture.texture->decoded(), keepsPixels);
+    for (const Texture* texture : ahead) EXPECT_EQ(texture->decoded(), keepsPixels);
 
     const Bitmap shot = renderer().capture();
     for (const auto& [x, colour] :
