@@ -611,23 +611,27 @@ TEST_F(Drawing, APictureJoinsAnEarlierCallOnlyWhereNothingBetweenIsUnderIt) {
 }
 
 TEST(Pictures, ReadBackAsWrittenWithAndWithoutAlpha) {
-  // Rows run from the bottom up, and an odd width leaves the file's rows padded.
-  Bitmap picture(5, 3);
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      picture.at(x, y) = {static_cast<std::uint8_t>(50 * x), static_cast<std::uint8_t>(80 * y),
-                          static_cast<std::uint8_t>(255 - 40 * x), 255};
+  // Rows run from the bottom up, and an odd width leaves the file's rows padded. A large picture is read in runs of
+  // rows, whose pages are let go of once copied.
+  for (const auto& [width, height] : {std::pair{5, 3}, std::pair{1031, 700}}) {
+    Bitmap picture(width, height);
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        picture.at(x, y) = {static_cast<std::uint8_t>(50 * x), static_cast<std::uint8_t>(80 * y),
+                            static_cast<std::uint8_t>(255 - 40 * x + y), 255};
+      }
     }
+    const auto file = std::filesystem::temp_directory_path() / fmt::format("render-test-{}-round.png", getpid());
+    for (const bool withAlpha : {false, true}) {
+      if (withAlpha) picture.at(4, 2).a = 90;
+      writePng(picture, file, withAlpha);
+      const Bitmap read = readPng(file);
+      EXPECT_EQ(read.width, picture.width);
+      EXPECT_EQ(read.height, picture.height);
+      EXPECT_TRUE(read.pixels == picture.pixels) << width << (withAlpha ? " with alpha" : " without alpha");
+    }
+    std::filesystem::remove(file);
   }
-  const auto file = std::filesystem::temp_directory_path() / fmt::format("render-test-{}-round.png", getpid());
-  for (const bool withAlpha : {false, true}) {
-    if (withAlpha) picture.at(4, 2).a = 90;
-    writePng(picture, file, withAlpha);
-    const Bitmap read = readPng(file);
-    EXPECT_EQ(read.width, picture.width);
-    EXPECT_EQ(read.pixels, picture.pixels) << (withAlpha ? "with alpha" : "without alpha");
-  }
-  std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include <SDL_image.h>
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/render/sprite.h"
 
@@ -36,6 +41,20 @@ void startLibrary() {
   }();
 }
 
+/// How many rows of a surface are taken before they are handed back.
+constexpr int kRowsHandedBack = 64;
+
+/// Gives the system back the whole pages from `from` up to `to`, which are never read again: they would read as zeros.
+/// Those at either end that hold other memory too are left alone.
+void handBack([[maybe_unused]] const void* from, [[maybe_unused]] const void* to) {
+#ifdef __linux__
+  static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(from) + page - 1) / page * page;
+  const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(to) / page * page;
+  if (first < last) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+#endif
+}
+
 }  // namespace
 
 Bitmap readPng(const std::filesystem::path& file) {
@@ -47,16 +66,26 @@ Bitmap readPng(const std::filesystem::path& file) {
   if (format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_RGB24) {
     surface = checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), file);
   }
-  Bitmap bitmap(surface->w, surface->h);
+  // The bitmap grows a row at a time from the surface's last row up, and the surface's rows that it has taken are
+  // handed back to the system as it goes, so that a large picture's pixels are held about once rather than twice.
+  Bitmap bitmap;
+  bitmap.width = surface->w;
+  bitmap.height = surface->h;
+  bitmap.pixels.reserve(static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height));
+  std::vector<Pixel> widened(format == SDL_PIXELFORMAT_RGB24 ? static_cast<std::size_t>(bitmap.width) : 0);
+  void* const end = row(surface, -1);
   for (int y = 0; y < bitmap.height; ++y) {
-    Pixel* to = &bitmap.at(0, y);
+    const void* from = row(surface, y);
     if (format != SDL_PIXELFORMAT_RGB24) {
-      std::memcpy(to, row(surface, y), sizeof(Pixel) * bitmap.width);
-      continue;
+      const auto* pixels = static_cast<const Pixel*>(from);
+      bitmap.pixels.insert(bitmap.pixels.end(), pixels, pixels + bitmap.width);
+    } else {
+      // An opaque picture is stored without alpha, and is widened here rather than converted whole first.
+      const auto* bytes = static_cast<const std::uint8_t*>(from);
+      for (Pixel& pixel : widened) pixel = {bytes[0], bytes[1], bytes[2], 255}, bytes += 3;
+      bitmap.pixels.insert(bitmap.pixels.end(), widened.begin(), widened.end());
     }
-    // An opaque picture is stored without alpha, and is widened here rather than converted whole first.
-    const auto* from = static_cast<const std::uint8_t*>(row(surface, y));
-    for (int x = 0; x < bitmap.width; ++x, from += 3) to[x] = {from[0], from[1], from[2], 255};
+    if (y % kRowsHandedBack == kRowsHandedBack - 1) handBack(row(surface, y), end);
   }
   return bitmap;
 }
