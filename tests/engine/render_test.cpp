@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -300,6 +301,42 @@ TEST_F(Drawing, ALargePictureDecodedAheadOnThreadsKeepsOnlyWhatItsDrawingOnThisS
     EXPECT_FALSE(onCard(picture).hasLevel(0));
     EXPECT_FALSE(picture.texture->decoded());
   }
+}
+
+TEST_F(Drawing, ALargePictureZoomedInOnHoldsOnlyWhatIsInSightAtFullSizeAndStaysWholeAsTheViewMoves) {
+  // Four stripes across a picture of 1200 by 400 pixels, shown 2160 pixels wide: the output shows a third of it, at
+  // 0.56 of its pixels to each of the output's, which takes its full size.
+  restart({720, 1280});
+  load("[{node: canvas, Canvas: {}, children: [{node: large, size: [600, 200], scale: 4, Image: {}}]}]");
+  const std::vector colours{kRed, kGreen, kBlue, kWhite};
+  const Sprite picture = find<Image>("large").sprite = baked(stripes(colours, 300, 400));
+  const auto expectStripes = [&](float at) {
+    const Bitmap shot = renderer().capture();
+    for (int x = 2; x < shot.width; x += 20) {
+      // Where the pixel's centre lies across the picture, in stripes.
+      const float across = 4 * (0.5f + (static_cast<float>(x) + 0.5f - 360 - 0.9f * at) / 2160);
+      if (std::abs(across - std::round(across)) * 540 < 4) continue;
+      EXPECT_THAT(shot.at(x, 640), Near(colours[static_cast<std::size_t>(across)])) << "at " << x << " with " << at;
+    }
+  };
+  const auto heldWidth = [&] {
+    int width = 0, height = 0;
+    SDL_QueryTexture(onCard(picture).level(0).texture.get(), nullptr, nullptr, &width, &height);
+    return width;
+  };
+  for (int frame = 0; frame < 10; ++frame) expectStripes(0);
+  ASSERT_TRUE(onCard(picture).hasLevel(0));
+  EXPECT_LT(heldWidth(), 600);
+  const Rect held = onCard(picture).level(0).place;
+
+  // The view moves a quarter of the picture's width, out of what the full size holds, and rests there.
+  for (int step = 1; step <= 20; ++step) {
+    node("large").setLocalPosition(Vec3(30 * step, 0, 0));
+    expectStripes(30.0f * static_cast<float>(step));
+  }
+  for (int frame = 0; frame < 10; ++frame) expectStripes(600);
+  EXPECT_NE(onCard(picture).level(0).place.min.x, held.min.x);
+  EXPECT_LT(heldWidth(), 600);
 }
 
 TEST_F(Drawing, APictureThatGrowsAFullSizeInTheMiddleOfAFrameKeepsWhatWasDrawnOfItBefore) {

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/services.h"
 #include "engine/render/frame_painter.h"
@@ -24,7 +25,7 @@ PixelSize fittedInto(PixelSize window) {
 /// Finds the pictures that a frame is about to draw for the first time, or at a size that they must be decoded again
 /// for, and decodes them together, so that a panel that comes into view with several large pictures waits for the
 /// slowest of them rather than for all in turn. A large picture first drawn no larger than its level at the output's
-/// scale keeps only what that level needs.
+/// scale keeps only what that level needs. Each is told what part of it the frame draws.
 class FirstDraws final : public Painter {
  public:
   FirstDraws(std::shared_ptr<Gpu> gpu, PixelSize size) : gpu_(std::move(gpu)), frame_{Vec2(0), size} {}
@@ -61,7 +62,10 @@ class FirstDraws final : public Painter {
       UploadedTexture* uploaded = UploadedTexture::on(*found.texture, gpu_);
       if (!uploaded) {
         decoding.push_back(&found);
-      } else if (uploaded->decodesFor(found.least)) {
+        continue;
+      }
+      tell(*uploaded, found);
+      if (uploaded->decodesFor(found.least)) {
         decoding.push_back(&found);
         again.push_back(found.texture);
       }
@@ -73,7 +77,9 @@ class FirstDraws final : public Painter {
     };
     const Texture::Digester digester = UploadedTexture::digesterFor(gpu_->outputSize(), leastDensity);
     const auto makeLevels = [this](const Found& found) {
-      UploadedTexture::of(*found.texture, gpu_).levelFor(found.least);
+      UploadedTexture& uploaded = UploadedTexture::of(*found.texture, gpu_);
+      tell(uploaded, found);
+      uploaded.levelFor(found.least);
     };
     // In rounds of as many as are decoded at once, each made into levels before the next is decoded, so that few
     // pictures' pixels are held whole at a time.
@@ -115,25 +121,45 @@ class FirstDraws final : public Painter {
 
  private:
   /// A baked picture, and the fewest texture pixels to a pixel of the output that the frame draws it at: its finest
-  /// level is made for that.
+  /// level is made for that. And the part of it in sight, in its texture coordinates.
   struct Found {
     Texture* texture;
     float least;
+    Rect seen;
   };
 
+  static void tell(UploadedTexture& uploaded, const Found& found) {
+    // A shape whose bounds alone reach the frame draws nothing, and leaves the picture as if all of it were drawn.
+    if (found.seen.min.x <= found.seen.max.x) uploaded.drawsWithin(found.seen);
+  }
   /// Over the shape in `scratch_`, if it is in sight.
   void noteDrawn(Texture& texture) {
-    if (scratch_.signedArea() != 0 && scratch_.bounds().overlaps(frame_)) note(&texture, densityOf(scratch_, texture));
-  }
-  void note(Texture* texture, float density) {
-    if (!texture) return;
-    if (std::ranges::find(drawn_, texture) == drawn_.end()) {
-      drawn_.push_back(texture);
-      if (!texture->editable()) found_.push_back({texture, density});
+    if (scratch_.signedArea() == 0 || !scratch_.bounds().overlaps(frame_)) return;
+    const bool first = std::ranges::find(drawn_, &texture) == drawn_.end();
+    if (first) drawn_.push_back(&texture);
+    if (texture.editable()) return;
+    const float density = densityOf(scratch_, texture);
+    const Rect seen = seenOf(scratch_);
+    if (first) {
+      found_.push_back({&texture, density, seen});
       return;
     }
-    const auto found = std::ranges::find(found_, texture, &Found::texture);
-    if (found != found_.end()) found->least = std::min(found->least, density);
+    Found& found = *std::ranges::find(found_, &texture, &Found::texture);
+    found.least = std::min(found.least, density);
+    if (seen.min.x <= seen.max.x) found.seen = found.seen.including(seen.min).including(seen.max);
+  }
+  /// The texture coordinates that `shape` draws within the frame; inside out if it draws nothing there.
+  Rect seenOf(const Polygon& shape) {
+    const Rect bounds = shape.bounds();
+    const Polygon* inFrame = &shape;
+    if (!frame_.contains(bounds.min) || !frame_.contains(bounds.max)) {
+      clipped_ = shape;
+      clipped_.clipTo(Polygon(Matrix(1), frame_));
+      inFrame = &clipped_;
+    }
+    Rect uv{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vertex& corner : inFrame->corners) uv = uv.including(corner.uv);
+    return uv;
   }
 
   std::shared_ptr<Gpu> gpu_;
@@ -142,7 +168,7 @@ class FirstDraws final : public Painter {
   /// That of a pressed or dimmed button.
   Matrix look_{1};
   float alpha_ = 1;
-  Polygon scratch_;
+  Polygon scratch_, clipped_;
   std::vector<Found> found_;
   std::vector<const Texture*> drawn_;
 };

@@ -253,6 +253,7 @@ void UploadedTexture::create(const Texture& texture, const std::shared_ptr<Gpu>&
     const float blur = InkMap::kBlur[level.number];
     level.inked = {(digest->ink.min - blur) / Vec2(size), (digest->ink.max + blur) / Vec2(size)};
   }
+  fullInked_ = levels_[0].inked;
 
   // An editable texture keeps its pixels, so that its levels can be made from them whenever they are first asked for.
   if (texture.editable()) return;
@@ -264,6 +265,7 @@ void UploadedTexture::create(const Texture& texture, const std::shared_ptr<Gpu>&
 void UploadedTexture::plan(float atOutput) {
   levels_ = {};
   for (Level& level : levels_) level.owner = this;
+  window_ = {Vec2(0), Vec2(1)};
   atOutput_ = atOutput > 0;
   count_ = atOutput_ ? kLevels : kLevels - 1;
   float scale = 1;
@@ -278,9 +280,41 @@ UploadedTexture* UploadedTexture::on(const Texture& texture, const std::shared_p
   return isUploaded(texture, gpu) ? static_cast<UploadedTexture*>(texture.uploaded.get()) : nullptr;
 }
 
+void UploadedTexture::drawsWithin(const Rect& uv) {
+  sought_ = uv.intersection({Vec2(0), Vec2(1)});
+  soughtIn_ = holding.frame;
+}
+
+Rect UploadedTexture::sought() const { return soughtIn_ == holding.frame ? sought_ : Rect{Vec2(0), Vec2(1)}; }
+
+bool UploadedTexture::windowed() const { return atOutput_ && !texture_->editable() && !packed(); }
+
+bool UploadedTexture::has(std::size_t level) const {
+  if (!levels_[level].texture) return false;
+  if (level != 0 || !windowed()) return true;
+  const Rect part = sought();
+  return glm::all(glm::lessThanEqual(window_.min, part.min)) && glm::all(glm::lessThanEqual(part.max, window_.max));
+}
+
+PixelBox UploadedTexture::windowFor(const Rect& sought) const {
+  const PixelBox whole{0, 0, texture_->width(), texture_->height()};
+  if (!windowed()) return whole;
+  const Vec2 size(whole.right, whole.top);
+  // Two pixels more, for filtering at its edge.
+  const Vec2 margin = sought.size() * kWindowMargin + Vec2(2) / size;
+  const Vec2 low = glm::floor(glm::max(sought.min - margin, Vec2(0)) * size);
+  const Vec2 high = glm::ceil(glm::min(sought.max + margin, Vec2(1)) * size);
+  if ((high.x - low.x) * (high.y - low.y) > kWholeWindow * size.x * size.y) return whole;
+  return {static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(high.x), static_cast<int>(high.y)};
+}
+
 const UploadedTexture::Level& UploadedTexture::levelFor(float density) {
   const std::size_t level = levelToDraw(density);
-  if (!levels_[level].texture) makeLevels(level);
+  if (!has(level)) {
+    // A full size that doesn't hold what is in sight is made again; what was drawn from it is still to be sent.
+    if (levels_[level].texture) holding.replaced.push_back(std::exchange(levels_[level].texture, nullptr));
+    makeLevels(level);
+  }
   return levels_[level];
 }
 
@@ -289,13 +323,13 @@ bool UploadedTexture::decodesFor(float density) {
   const std::size_t level = levelToDraw(density);
   // As `makeLevels` decides: pixels kept whole serve any level, and those at the output's scale a large picture's
   // smaller ones.
-  return !levels_[level].texture && !(kept_ && (!keptAtOutput_ || (!packed() && level >= 1)));
+  return !has(level) && !(kept_ && (!keptAtOutput_ || (!packed() && level >= 1)));
 }
 
 std::size_t UploadedTexture::levelToDraw(float density) {
   std::size_t level = 0;
   while (level + 1 < count_ && density * levels_[level + 1].scale >= Texture::kLeastDensity) ++level;
-  if (!levels_[level].texture) {
+  if (!has(level)) {
     const std::optional<std::size_t> standIn = standInFor(level);
     if (standIn && waits(density)) level = *standIn;
   }
@@ -308,7 +342,7 @@ std::optional<std::size_t> UploadedTexture::standInFor(std::size_t level) const 
   if (level == 0) return atOutput_ && levels_[1].texture ? std::optional<std::size_t>(1) : std::nullopt;
   if (kept_) return {};
   for (std::size_t finer = level; finer-- > 0;) {
-    if (levels_[finer].texture) return finer;
+    if (has(finer)) return finer;
   }
   for (std::size_t coarser = level + 1; coarser < count_; ++coarser) {
     if (levels_[coarser].texture) return coarser;
@@ -320,9 +354,14 @@ bool UploadedTexture::waits(float density) {
   // Asked again in the same frame, for another piece or another place, it decides as it did for the first.
   const long frame = holding.frame;
   if (std::exchange(decided_, frame) == frame) return waiting_;
-  const bool steady = lastShown_ == frame - 1 && std::abs(density - steadyDensity_) <= kSteadyShare * density;
+  // Nor has the part of it in sight moved.
+  const Rect part = sought();
+  const Vec2 moved = glm::max(glm::abs(part.min - steadySought_.min), glm::abs(part.max - steadySought_.max));
+  const bool still = std::max(moved.x, moved.y) <= kSteadyShare * std::max(part.size().x, part.size().y);
+  const bool steady = lastShown_ == frame - 1 && std::abs(density - steadyDensity_) <= kSteadyShare * density && still;
   if (!steady) steadySince_ = frame;
   steadyDensity_ = density;
+  steadySought_ = part;
   waiting_ = frame - steadySince_ < kSteadyFrames;
   return waiting_;
 }
@@ -378,11 +417,13 @@ std::shared_ptr<const Bitmap> UploadedTexture::makeSeparate(const Bitmap& source
     if (!levels_[index].texture) last = index;
   }
   const Vec2 size(texture_->width(), texture_->height());
-  // An opaque picture is its own premultiplied form, and is only copied once made smaller. The level at the output's
-  // scale is made from the picture as it is.
+  // An opaque picture is its own premultiplied form, and is only copied once made smaller or cut to the part in
+  // sight. The level at the output's scale is made from the picture as it is.
+  const PixelBox window = from == 0 && finest == 0 ? windowFor(sought()) : PixelBox{0, 0, source.width, source.height};
+  const bool part = window.right - window.left < source.width || window.top - window.bottom < source.height;
   Bitmap full;
-  const bool premultiply = from == 0 && !opaque_ && (finest == 0 || !atOutput_);
-  if (premultiply) full = premultiplied(source, {0, 0, source.width, source.height});
+  const bool premultiply = from == 0 && (part || (!opaque_ && (finest == 0 || !atOutput_)));
+  if (premultiply) full = premultiplied(source, window);
   std::shared_ptr<Bitmap> atOutput;
   Bitmap smaller;
   const Bitmap* made = premultiply ? &full : &source;
@@ -401,6 +442,14 @@ std::shared_ptr<const Bitmap> UploadedTexture::makeSeparate(const Bitmap& source
     level.texture = gpu->makeTexture(levelSize);
     level.uvScale = size * level.scale / Vec2(levelSize);
     level.lastShown = holding.frame;
+    if (index == 0) {
+      // Where its texture lies in the picture's coordinates, which reach past it where it holds only a part.
+      const Vec2 corner(window.left, window.bottom), extent(levelSize);
+      window_ = {corner / size, (corner + extent) / size};
+      level.place = {-corner / extent, (size - corner) / extent};
+      level.uvScale = Vec2(1);
+      level.inked = part ? fullInked_.intersection(window_) : fullInked_;
+    }
     gpu->upload(level.texture.get(), PixelSize(0), *made);
   }
   return atOutput;
@@ -510,6 +559,7 @@ bool UploadedTexture::forgettable() const {
 void UploadedTexture::forget() {
   // It is made anew, from the file, when it is next drawn.
   levels_ = {};
+  window_ = {Vec2(0), Vec2(1)};
   kept_.reset();
   gpu_.reset();
 }

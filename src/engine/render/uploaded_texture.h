@@ -6,7 +6,9 @@
 // output's scale, which is the size that most of them are drawn at there, and its full size is made only if it is
 // drawn larger. A large picture's full size waits until it is in sight at one size for a moment, so that a zoom that
 // passes by needs none; and while it is seen at one size, its other levels leave the card after a few seconds, and are
-// made again, once it is seen at another size for a moment, from the file. A baked picture's
+// made again, once it is seen at another size for a moment, from the file. A large picture's full size, made for a
+// zoom, holds only the part of it in sight and a margin around that, and is made again, once the view has been still
+// for a moment, when the part in sight leaves it. A baked picture's
 // decoded pixels, or those of its level at the output's scale, are kept for a moment in case it grows, as a panel that
 // pops up does; a level asked for later than that decodes it again. A large picture that hasn't been drawn for a few
 // seconds, such as that of a panel that has closed, leaves the card until it is drawn again.
@@ -70,6 +72,9 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   /// The card's copy of `texture`, if it is on that card.
   static UploadedTexture* on(const Texture& texture, const std::shared_ptr<Gpu>& gpu);
 
+  /// Tells it the part of the picture, in its texture coordinates, that this frame draws, before the frame asks for a
+  /// level. Untold, a frame is taken to draw all of it.
+  void drawsWithin(const Rect& uv);
   /// The level for drawing `density` texture pixels to each pixel of the output, made if it isn't yet. Valid until
   /// the next call.
   const Level& levelFor(float density);
@@ -81,6 +86,7 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   const InkMap* ink() const { return ink_ ? &*ink_ : nullptr; }
   /// Whether that level is on the card.
   bool hasLevel(std::size_t level) const { return levels_.at(level).texture != nullptr; }
+  const Level& level(std::size_t index) const { return levels_.at(index); }
 
  private:
   /// The picture and three halvings, and on a smaller output the level at its scale.
@@ -99,6 +105,10 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   /// made, where that would take decoding it or is its full size: until then, the nearest level it has stands in.
   static constexpr int kSteadyFrames = 6;
   static constexpr float kSteadyShare = 0.02f;
+  /// A large picture's full size, on a smaller output, holds this share more of it on each side than is in sight;
+  /// where that would be more than `kWholeWindow` of the picture, it holds all of it.
+  static constexpr float kWindowMargin = 0.125f;
+  static constexpr float kWholeWindow = 0.6f;
   /// How many frames a picture stays on the card without being drawn.
   static constexpr int kUnseenFrames = 180;
   /// Smaller pictures stay, since an icon that comes and goes would be decoded again each time for little gain.
@@ -115,9 +125,17 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   std::size_t levelToDraw(float density);
   /// The level that is drawn from while `level` waits to be made, if it does. Only a large picture waits.
   std::optional<std::size_t> standInFor(std::size_t level) const;
-  /// Whether the picture, drawn at `density`, is yet to be seen at one size for long enough to have a level made for
-  /// it. A zoom that passes by, or one that ends where something else hides the picture, needs none.
+  /// Whether the picture, drawn at `density`, is yet to be seen at one size and place for long enough to have a level
+  /// made for it. A zoom that passes by, or one that ends where something else hides the picture, needs none.
   bool waits(float density);
+  /// Whether the level is on the card and holds all that the frame draws of the picture.
+  bool has(std::size_t level) const;
+  /// Whether its full size holds only a part of it.
+  bool windowed() const;
+  /// The part of the picture that this frame draws.
+  Rect sought() const;
+  /// The pixels of the full size: what is sought, and a margin, or the whole picture.
+  PixelBox windowFor(const Rect& sought) const;
   void makeLevels(std::size_t finest);
   /// The missing levels from `finest` on, from the picture's own pixels (`from` 0) or from those of the level at the
   /// output's scale (`from` 1). Gives those, if it made them from the picture's.
@@ -157,6 +175,14 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   float steadyDensity_ = 0;
   long decided_ = -1;
   bool waiting_ = false;
+  /// The part of the picture that the frame drew when `steadySince_` was last decided.
+  Rect steadySought_{Vec2(0), Vec2(1)};
+  /// What the frame `soughtIn_` draws of the picture.
+  Rect sought_{Vec2(0), Vec2(1)};
+  long soughtIn_ = -1;
+  /// The part of the picture that its full size holds, and where the full size draws anything if it held all.
+  Rect window_{Vec2(0), Vec2(1)};
+  Rect fullInked_;
   bool watched_ = false;
 };
 
