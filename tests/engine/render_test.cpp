@@ -146,6 +146,33 @@ TEST_F(Drawing, AnOutlinedPictureLooksTheSameAndCostsFewerPixels) {
   }
 }
 
+TEST_F(Drawing, APictureLandingTexelOnPixelTakesTheNearestAndOneBetweenPixelsIsFiltered) {
+  // A checkerboard of single pixels, drawn half a pixel off the grid, then on it from the same texture, in one frame.
+  Bitmap board(64, 64);
+  for (int y = 0; y < board.height; ++y) {
+    for (int x = 0; x < board.width; ++x) board.at(x, y) = (x + y) % 2 ? kWhite : kBlack;
+  }
+  show("{node: between, at: [-100.5, 0], size: 64, Image: {}}, {node: on, at: [100, 0], size: 64, Image: {}}");
+  const Sprite picture = find<Image>("between").sprite = find<Image>("on").sprite =
+      baked({.texture = std::make_shared<Texture>(board), .size = Vec2(64)});
+  const Bitmap shot = renderer().capture();
+  const auto expectSquare = [&](int left, const std::function<bool(Pixel)>& holds, const char* what) {
+    int failed = 0;
+    for (int y = 500 - 30; y < 500 + 30; ++y) {
+      for (int x = left + 2; x < left + 62; ++x) failed += !holds(shot.at(x, y));
+    }
+    EXPECT_EQ(failed, 0) << what;
+  };
+  expectSquare(
+      400 + 100 - 32, [](Pixel p) { return p == kBlack || p == kWhite; }, "on the grid, as it is");
+  expectSquare(
+      400 - 100 - 32 - 1, [](Pixel p) { return std::abs(p.r - 128) < 20; }, "off it, blended");
+  // The last draw took the nearest; the first, drawn before it, was filtered all the same.
+  SDL_ScaleMode mode = SDL_ScaleModeLinear;
+  SDL_GetTextureScaleMode(onCard(picture).level(0).texture.get(), &mode);
+  EXPECT_EQ(mode, SDL_ScaleModeNearest);
+}
+
 TEST_F(Drawing, APictureThatCannotBeReadIsOneErrorAndLeavesAGap) {
   const auto art = platform::builtBakedDir() / "art";
   std::filesystem::path some;

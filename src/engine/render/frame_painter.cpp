@@ -32,6 +32,24 @@ Rect visiblePart(const Rect& uv, Vec2 from, Vec2 to, const Rect& frame) {
   return part;
 }
 
+/// Whether a quad placed upright over `area`, drawn from `level` over `uv`, lands each of the level's texels on one
+/// pixel of the output, centre on centre, so that the nearest texel to each pixel is what filtering would give it.
+bool texelsOnPixels(const Matrix& placement, const Rect& area, const Rect& uv, const UploadedTexture::Level& level) {
+  // How far, in texels, a pixel's centre may be from its texel's, anywhere in the quad.
+  constexpr float kSlack = 0.02f;
+  const Vec2 from = Vec2(placement * Vec4(area.min, 0, 1)), to = Vec2(placement * Vec4(area.max, 0, 1));
+  const Vec2 texels(level.texels);
+  const Vec2 a = level.toTexture(uv.min) * texels, b = level.toTexture(uv.max) * texels;
+  for (int axis = 0; axis < 2; ++axis) {
+    const float pixels = to[axis] - from[axis];
+    const float texelsAcross = b[axis] - a[axis];
+    if (std::abs(std::abs(texelsAcross) - std::abs(pixels)) > kSlack || pixels == 0) return false;
+    const float shift = a[axis] - texelsAcross / pixels * from[axis];
+    if (std::abs(shift - std::round(shift)) > kSlack) return false;
+  }
+  return true;
+}
+
 bool fills(Polygon polygon, const Rect& frame) {
   polygon.clipTo(Polygon(Matrix(1), frame));
   return std::abs(polygon.signedArea()) >= frame.size().x * frame.size().y - 1;
@@ -120,6 +138,7 @@ void FramePainter::quad(Texture* texture, const Matrix& toWorld, const Rect& are
   const UploadedTexture::Level* level = nullptr;
   UploadedTexture* uploaded = nullptr;
   Rect inked;
+  Sampling sampling = Sampling::Filtered;
   const auto placed = [&](const Rect& part) {
     return Rect{area.at((part.min - uv.min) / uv.size()), area.at((part.max - uv.min) / uv.size())};
   };
@@ -136,13 +155,14 @@ void FramePainter::quad(Texture* texture, const Matrix& toWorld, const Rect& are
                             frame_);
       }
       if (inked.size().x <= 0 || inked.size().y <= 0) return;
+      if (upright(placement) && texelsOnPixels(placement, area, uv, *level)) sampling = Sampling::Nearest;
       scratch_.setQuad(placement, placed(inked), inked, color);
       if (uploaded->ink() && std::abs(scratch_.signedArea()) >= kLeastInPieces) {
         uploaded->ink()->cover(inked, level->number, parts_);
         pieces_.resize(parts_.size());
         for (std::size_t i = 0; i < parts_.size(); ++i)
           pieces_[i].setQuad(placement, placed(parts_[i]), parts_[i], color);
-        emit(pieces_, level, Blend::Over);
+        emit(pieces_, level, Blend::Over, sampling);
         if (solid) coverWith(*uploaded, placement, placed, inked);
         return;
       }
@@ -155,7 +175,7 @@ void FramePainter::quad(Texture* texture, const Matrix& toWorld, const Rect& are
     occlusion_.clear();
     covered_ = true;
   }
-  emit({&scratch_, 1}, level, opaque ? Blend::Replace : Blend::Over);
+  emit({&scratch_, 1}, level, opaque ? Blend::Replace : Blend::Over, sampling);
   if (solid && uploaded) coverWith(*uploaded, placement, placed, inked);
 }
 
@@ -195,7 +215,8 @@ bool FramePainter::inSight(const Rect& bounds) const {
          std::ranges::all_of(windows_, [&](const Polygon& window) { return bounds.overlaps(window.bounds()); });
 }
 
-void FramePainter::emit(std::span<Polygon> polygons, const UploadedTexture::Level* level, Blend blend) {
+void FramePainter::emit(std::span<Polygon> polygons, const UploadedTexture::Level* level, Blend blend,
+                        Sampling sampling) {
   std::optional<Rect> bounds;
   for (Polygon& polygon : polygons) {
     for (const Polygon& window : windows_) polygon.clipTo(window);
@@ -214,13 +235,14 @@ void FramePainter::emit(std::span<Polygon> polygons, const UploadedTexture::Leve
     if (!group.clearingBatch) {
       // How much to clear is known only when the group ends.
       group.clearingBatch = batches_.size();
-      batches_.push_back({depth, nullptr, Blend::Replace, {}, nullptr, true});
+      batches_.push_back({depth, nullptr, Blend::Replace, Sampling::Filtered, {}, nullptr, true});
       group.drawn = *bounds;
     }
     group.drawn = group.drawn.including(bounds->min).including(bounds->max);
   }
   occlusion_.beginShape();
-  const std::size_t batch = batchFor(groups_.size(), level ? level->texture.get() : nullptr, blend, *bounds, level);
+  const std::size_t batch =
+      batchFor(groups_.size(), level ? level->texture.get() : nullptr, blend, sampling, *bounds, level);
   Mesh& mesh = batches_[batch].mesh;
   for (Polygon& polygon : polygons) {
     for (Vertex& corner : polygon.corners) {
@@ -251,8 +273,8 @@ bool FramePainter::blocks(const Batch& batch, const Footprint& shape) const {
   return std::ranges::any_of(batch.shapes, [&](const Footprint& drawn) { return drawn.meets(shape); });
 }
 
-std::size_t FramePainter::batchFor(std::size_t depth, SDL_Texture* texture, Blend blend, const Rect& bounds,
-                                   const UploadedTexture::Level* source) {
+std::size_t FramePainter::batchFor(std::size_t depth, SDL_Texture* texture, Blend blend, Sampling sampling,
+                                   const Rect& bounds, const UploadedTexture::Level* source) {
   // What touches no pixel of the batches after it may join an earlier batch of its kind, since the order of draws
   // matters only where they meet. The search stays on one target, and looks only so far back.
   constexpr std::size_t kLookBack = 48;
@@ -261,14 +283,14 @@ std::size_t FramePainter::batchFor(std::size_t depth, SDL_Texture* texture, Blen
   for (std::size_t back = 0; back < std::min(kLookBack, batches_.size()); ++back) {
     Batch& batch = batches_[batches_.size() - 1 - back];
     if (batch.depth != depth) break;
-    if (!batch.clearing && batch.texture == texture && batch.blend == blend) {
+    if (!batch.clearing && batch.texture == texture && batch.blend == blend && batch.sampling == sampling) {
       joined = &batch;
       break;
     }
     if (blocks(batch, shape)) break;
   }
   if (!joined) {
-    batches_.push_back({depth, texture, blend, {}, source});
+    batches_.push_back({depth, texture, blend, sampling, {}, source});
     joined = &batches_.back();
     joined->extent = shape;
   }
@@ -286,7 +308,7 @@ FramePainter::Cost FramePainter::submit(SDL_Texture* target) {
   for (const Batch& batch : batches_) {
     if (batch.source && !batch.mesh.indices.empty()) UploadedTexture::shown(*batch.source);
     gpu_->setTarget(batch.depth == 0 ? target : layers_[batch.depth - 1].get());
-    gpu_->draw(batch.texture, batch.blend, batch.mesh);
+    gpu_->draw(batch.texture, batch.blend, batch.mesh, batch.sampling);
     cost.pixels += batch.mesh.area();
   }
   return cost;

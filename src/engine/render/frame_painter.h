@@ -60,6 +60,7 @@ class FramePainter final : public Painter {
     std::size_t depth;
     SDL_Texture* texture;
     Blend blend;
+    Sampling sampling;
     Mesh mesh;
     /// The level of a picture that it draws from, which is told whether it was seen.
     const UploadedTexture::Level* source = nullptr;
@@ -85,13 +86,14 @@ class FramePainter final : public Painter {
 
   bool inSight(const Rect& bounds) const;
   /// Draws the polygons as one shape.
-  void emit(std::span<Polygon> polygons, const UploadedTexture::Level* level, Blend blend);
+  void emit(std::span<Polygon> polygons, const UploadedTexture::Level* level, Blend blend,
+            Sampling sampling = Sampling::Filtered);
   void append(Polygon& polygon, const UploadedTexture::Level* level, Blend blend);
   Mesh& meshFor(std::size_t depth, SDL_Texture* texture, Blend blend, const Rect& bounds,
                 const UploadedTexture::Level* source = nullptr) {
-    return batches_[batchFor(depth, texture, blend, bounds, source)].mesh;
+    return batches_[batchFor(depth, texture, blend, Sampling::Filtered, bounds, source)].mesh;
   }
-  std::size_t batchFor(std::size_t depth, SDL_Texture* texture, Blend blend, const Rect& bounds,
+  std::size_t batchFor(std::size_t depth, SDL_Texture* texture, Blend blend, Sampling sampling, const Rect& bounds,
                        const UploadedTexture::Level* source);
   /// Tells the occlusion what a shape just drawn covers with full opacity.
   void coverWith(const UploadedTexture& uploaded, const Matrix& placement,

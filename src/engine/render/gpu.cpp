@@ -130,11 +130,19 @@ void Gpu::clear() {
   SDL_RenderClear(renderer_.get());
 }
 
-void Gpu::draw(SDL_Texture* texture, Blend blend, const Mesh& mesh) {
+void Gpu::draw(SDL_Texture* texture, Blend blend, const Mesh& mesh, Sampling sampling) {
   std::vector<SDL_Vertex> vertices(mesh.vertices.size());
   std::ranges::transform(mesh.vertices, vertices.begin(), converted);
   if (texture) {
     SDL_SetTextureBlendMode(texture, blendMode(blend));
+    const SDL_ScaleMode mode = sampling == Sampling::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode was = mode;
+    SDL_GetTextureScaleMode(texture, &was);
+    if (was != mode) {
+      // The texture's sampling is set at once, not in turn with the draws, so those waiting go first.
+      SDL_RenderFlush(renderer_.get());
+      SDL_SetTextureScaleMode(texture, mode);
+    }
   } else {
     SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(blend));
   }

@@ -27,6 +27,14 @@ enum class Blend {
   Erase,
 };
 
+/// How a texture's pixels are read where the shape drawn doesn't land them one to one on the target's.
+enum class Sampling {
+  /// Blended from the four nearest.
+  Filtered,
+  /// The nearest, which costs less and looks the same where each lands on one pixel.
+  Nearest,
+};
+
 class Gpu {
  public:
   /// Both throw where no accelerated drawing is to be had. The window must outlive this.
@@ -50,7 +58,7 @@ class Gpu {
   /// Null stands for the output.
   void setTarget(SDL_Texture* target);
   void clear();
-  void draw(SDL_Texture* texture, Blend blend, const Mesh& mesh);
+  void draw(SDL_Texture* texture, Blend blend, const Mesh& mesh, Sampling sampling = Sampling::Filtered);
   /// Waits for the drawing, and reads the top left of the target.
   Bitmap read(PixelSize size);
   void present();

@@ -440,6 +440,7 @@ std::shared_ptr<const Bitmap> UploadedTexture::makeSeparate(const Bitmap& source
     if (index < finest || level.texture) continue;
     const PixelSize levelSize(made->width, made->height);
     level.texture = gpu->makeTexture(levelSize);
+    level.texels = levelSize;
     level.uvScale = size * level.scale / Vec2(levelSize);
     level.lastShown = holding.frame;
     if (index == 0) {
@@ -495,6 +496,7 @@ void UploadedTexture::makePacked(const Bitmap& bitmap, bool withFull) {
     gpu->upload(shared.get(), corners[index] - 1, rimmed(picture));
     const Vec2 levelSize(picture.width, picture.height);
     levels_[index].texture = shared;
+    levels_[index].texels = extent;
     levels_[index].uvScale = size * levels_[index].scale / levelSize;
     levels_[index].place = {Vec2(corners[index]) / Vec2(extent), (Vec2(corners[index]) + levelSize) / Vec2(extent)};
   }

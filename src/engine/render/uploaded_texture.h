@@ -32,6 +32,8 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   /// draw call.
   struct Level {
     GpuTexture texture;
+    /// The size of its texture, in pixels.
+    PixelSize texels{0};
     /// Sizes are rounded up, so the picture may end a little before the level does.
     Vec2 uvScale;
     /// The part of the picture outside which this level draws nothing.
