@@ -628,6 +628,18 @@ TEST_F(Drawing, TextIsAlignedOutlinedWrappedAndShrunk) {
   EXPECT_GT(label.extent().y, 150);
 }
 
+TEST_F(Drawing, ASceneThatGivesWayTakesItsGlyphsAndTheNextDrawsItsOwnAlike) {
+  const std::string label = R"({node: label, size: [400, 300], Text: {text: Quill, fontSize: 90, outlineWidth: 6}})";
+  show(label);
+  const Bitmap before = renderer().capture();
+  // Other letters, at other sizes, fill the atlas that the next scene starts afresh.
+  show(R"({node: other, size: [700, 900], Text: {text: "Wxyz 0123\n456789", fontSize: 160, outlineWidth: 9}})");
+  renderer().capture();
+  show(label);
+  const Bitmap after = renderer().capture();
+  EXPECT_EQ(before.pixels, after.pixels);
+}
+
 TEST_F(Drawing, TheCameraSeesAllButOverlays) {
   load(R"(
 - {node: camera, Camera: {targetTexture: [100, 100]}}

@@ -34,6 +34,12 @@ class Atlas {
     return {.texture = &pages_.back(), .uv = {Vec2(at - kRim) / float{kSide}, Vec2(at + size + kRim) / float{kSide}}};
   }
 
+  void clear() {
+    pages_.clear();
+    next_ = glm::ivec2(0);
+    rowTop_ = 0;
+  }
+
   /// The clear pixels around a glyph that are drawn with it, so that its edges are filtered.
   static constexpr int kRim = 1;
 
@@ -82,6 +88,11 @@ class Fonts {
     const auto [entry, isNew] = glyphs_.try_emplace({font, letter, em, outline});
     if (isNew) entry->second = rasterise(font, letter, em, outline);
     return entry->second;
+  }
+
+  void forget() {
+    glyphs_.clear();
+    atlas_.clear();
   }
 
  private:
@@ -149,6 +160,10 @@ const Glyph& glyphOf(Font font, char32_t letter, float pixelsPerEm, float outlin
   while (em < kLargestEm && static_cast<float>(em) < pixelsPerEm * Texture::kLeastDensity) em *= 2;
   const int stroke = outline > 0 ? std::clamp(roundToEven(outline * static_cast<float>(em)), 1, em / 2) : 0;
   return service<Fonts>().glyph(font, letter, em, stroke);
+}
+
+void forgetGlyphs() {
+  if (detail::serviceSlot<Fonts>) service<Fonts>().forget();
 }
 
 }  // namespace engine

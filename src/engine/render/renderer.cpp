@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/base/services.h"
+#include "engine/render/font.h"
 #include "engine/render/frame_painter.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/world.h"
@@ -190,12 +191,14 @@ void Renderer::draw() {
 
   const Rect cameraView = screen().view(), overlayView{Vec2(0), screen().size()};
   UploadedTexture::nextFrame();
+  // The scene that has gone leaves its pictures on the card, where the new one's are about to be made, and what it
+  // held goes back to the system. Its glyphs go too, before the new scene's are drawn.
+  const bool newScene = std::exchange(scenesDrawn_, world().scenesLoaded()) != world().scenesLoaded();
+  if (newScene) forgetGlyphs();
   const std::vector<DrawItem> items = drawOrder();
   FirstDraws firstDraws(gpu_, size);
   for (const DrawItem& item : items) firstDraws.look(item, item.sorting.overlay ? overlayView : cameraView);
-  // The scene that has gone leaves its pictures on the card, where the new one's are about to be made, and what it
-  // held goes back to the system.
-  if (std::exchange(scenesDrawn_, world().scenesLoaded()) != world().scenesLoaded()) {
+  if (newScene) {
     UploadedTexture::forgetAllBut(firstDraws.drawn());
 #ifdef __GLIBC__
     malloc_trim(0);
