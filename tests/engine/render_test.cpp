@@ -477,6 +477,20 @@ TEST_F(Drawing, EditsShowAtEverySize) {
   expectSpots({{50, 50, kGreen}, {50, -50, kRed}, {-50, 50, kRed}, {10, 310, kGreen}, {10, 290, kRed}});
 }
 
+TEST_F(Drawing, AWriteOnlyTextureShowsWhatIsWrittenAtEverySizeAndIsClearElsewhere) {
+  show("{node: large, size: 400, Image: {}}, {node: small, at: [0, 350], size: 40, Image: {}}");
+  const Sprite sprite = find<Image>("large").sprite =
+      find<Image>("small").sprite = {.texture = std::make_shared<Texture>(512, 512), .size = Vec2(400)};
+  sprite.texture->write(0, 0, Bitmap(256, 256, kGreen));
+  expectSpots({{-100, -100, kGreen}, {100, 100, kBlack}, {-15, 335, kGreen}, {15, 365, kBlack}});
+  // Written after it was first drawn, with translucent pixels.
+  sprite.texture->write(256, 256, Bitmap(256, 256, {255, 0, 0, 128}));
+  expectSpots({{-100, -100, kGreen}, {100, 100, {128, 0, 0, 255}}, {15, 365, {128, 0, 0, 255}}});
+  EXPECT_THROW(sprite.texture->pixels(), std::logic_error);
+  EXPECT_THROW(sprite.texture->edit(), std::logic_error);
+  EXPECT_THROW(sprite.texture->write(500, 0, Bitmap(20, 20)), std::out_of_range);
+}
+
 TEST_F(Drawing, ALargePictureIsDrawnOnlyAroundItsInkAndEditsAddToIt) {
   Bitmap sparse(512, 512);
   for (const int corner : {20, 470}) {

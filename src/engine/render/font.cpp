@@ -18,26 +18,26 @@ namespace {
 constexpr int kSmallestEm = 16;
 constexpr int kLargestEm = 256;
 
-/// Packs glyphs in rows, on as many pages as they need.
+/// Packs glyphs on shelves, each of one height, on as many pages as they need. The pages are only on the card.
 class Atlas {
  public:
   /// Copies the alpha of a 32-bit surface. The glyph's area is left unset.
   Glyph add(const SDL_Surface& surface) {
     const glm::ivec2 size(surface.w, surface.h);
     if (std::max(size.x, size.y) + 2 * kGap > kSide) return {};
-    const glm::ivec2 at = reserve(size + kGap);
-    Bitmap& page = pages_.back().edit({at.x, at.y, at.x + size.x, at.y + size.y});
+    const glm::ivec2 at = reserve(size);
+    Bitmap letter(size.x, size.y);
     for (int y = 0; y < size.y; ++y) {
       const auto* row = static_cast<const Uint32*>(surface.pixels) + (size.y - 1 - y) * surface.pitch / 4;
-      for (int x = 0; x < size.x; ++x) page.at(at.x + x, at.y + y) = {255, 255, 255, static_cast<Uint8>(row[x] >> 24)};
+      for (int x = 0; x < size.x; ++x) letter.at(x, y) = {255, 255, 255, static_cast<Uint8>(row[x] >> 24)};
     }
+    pages_.back().write(at.x, at.y, std::move(letter));
     return {.texture = &pages_.back(), .uv = {Vec2(at - kRim) / float{kSide}, Vec2(at + size + kRim) / float{kSide}}};
   }
 
   void clear() {
     pages_.clear();
-    next_ = glm::ivec2(0);
-    rowTop_ = 0;
+    shelves_.clear();
   }
 
   /// The clear pixels around a glyph that are drawn with it, so that its edges are filtered.
@@ -45,23 +45,38 @@ class Atlas {
 
  private:
   static constexpr int kSide = 1024;
-  /// Keeps neighbours from bleeding in when a page is shown small.
-  static constexpr int kGap = 8;
+  /// Between glyphs, so that filtering at the edge of one never reaches another. A page is always drawn from its full
+  /// size, where filtering reads a pixel past the rim at most.
+  static constexpr int kGap = kRim + 2;
+  /// Shelves are as tall as their glyphs, rounded up to this.
+  static constexpr int kShelfStep = 8;
+
+  struct Shelf {
+    int x = kGap, y = kGap;
+  };
 
   glm::ivec2 reserve(glm::ivec2 size) {
-    if (next_.x + size.x > kSide) next_ = {kGap, rowTop_};
-    if (pages_.empty() || next_.y + size.y > kSide) {
-      pages_.emplace_back(Bitmap(kSide, kSide));
-      next_ = {kGap, kGap};
-      rowTop_ = 0;
+    const int height = (size.y + kGap + kShelfStep - 1) / kShelfStep * kShelfStep;
+    auto shelf = shelves_.find(height);
+    if (shelf == shelves_.end() || shelf->second.x + size.x + kGap > kSide) {
+      if (pages_.empty() || top_ + height > kSide) {
+        pages_.emplace_back(kSide, kSide);
+        shelves_.clear();
+        top_ = kGap;
+      }
+      shelf = shelves_.insert_or_assign(height, Shelf{.y = top_}).first;
+      top_ += height;
     }
-    rowTop_ = std::max(rowTop_, next_.y + size.y);
-    return std::exchange(next_, {next_.x + size.x, next_.y});
+    const glm::ivec2 at(shelf->second.x, shelf->second.y);
+    shelf->second.x += size.x + kGap;
+    return at;
   }
 
   std::deque<Texture> pages_;
-  glm::ivec2 next_{0};
-  int rowTop_ = 0;
+  /// The current page's, by their height.
+  std::map<int, Shelf> shelves_;
+  /// Where the current page's next shelf goes.
+  int top_ = 0;
 };
 
 struct Metrics {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <stdexcept>
 
 #include "engine/base/log.h"
 #include "engine/content/library.h"
@@ -11,7 +12,10 @@ namespace engine {
 Texture::Texture(Bitmap bitmap)
     : width_(bitmap.width), height_(bitmap.height), bitmap_(std::make_shared<Bitmap>(std::move(bitmap))) {}
 
+Texture::Texture(int width, int height) : width_(width), height_(height), writeOnly_(true) {}
+
 std::shared_ptr<const Bitmap> Texture::pixels() const {
+  if (writeOnly_) throw std::logic_error("a write-only texture's pixels are on the card alone");
   const std::scoped_lock held(lock_);
   return decode();
 }
@@ -67,6 +71,7 @@ void Texture::decodeAll(std::span<const Texture* const> textures, bool ahead, co
 
 Bitmap& Texture::edit(PixelBox box) {
   if (!editable()) throw std::logic_error("a baked picture can't be edited; make an editable copy");
+  if (writeOnly_) throw std::logic_error("a write-only texture can only be written to");
   box = {std::max(box.left, 0), std::max(box.bottom, 0), std::min(box.right, width_), std::min(box.top, height_)};
   if (changed_.empty()) {
     changed_ = box;
@@ -75,6 +80,13 @@ Bitmap& Texture::edit(PixelBox box) {
                 std::max(changed_.right, box.right), std::max(changed_.top, box.top)};
   }
   return *bitmap_;
+}
+
+void Texture::write(int x, int y, Bitmap pixels) {
+  if (!writeOnly_) throw std::logic_error("only a write-only texture is written to");
+  if (x < 0 || y < 0 || x + pixels.width > width_ || y + pixels.height > height_)
+    throw std::out_of_range("the pixels written reach past the texture");
+  written_.push_back({x, y, std::move(pixels)});
 }
 
 void Texture::dropPixels() const {

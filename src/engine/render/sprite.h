@@ -61,10 +61,15 @@ class Texture {
   Texture(std::filesystem::path file, int width, int height) : file_(std::move(file)), width_(width), height_(height) {}
   /// A texture that the game may edit.
   explicit Texture(Bitmap bitmap);
+  /// A clear texture that the game writes to, a part at a time, and never reads, as the glyphs' atlas does. It keeps
+  /// no pixels but those written since it was last drawn, and is always drawn from its full size, on one card.
+  Texture(int width, int height);
 
   int width() const { return width_; }
   int height() const { return height_; }
+  /// Whether the game made it, rather than its files.
   bool editable() const { return file_.empty(); }
+  bool writeOnly() const { return writeOnly_; }
 
   /// What the renderer makes of a baked picture's pixels ahead of drawing it, on the thread that decodes them, so
   /// that they can go at once: null where it needs the pixels themselves.
@@ -82,11 +87,20 @@ class Texture {
   /// The pixels of an editable texture, with a promise to change none outside `box`.
   Bitmap& edit(PixelBox box);
   Bitmap& edit() { return edit({0, 0, width_, height_}); }
+  /// Lays `pixels` on a write-only texture with their first row and column at (x, y).
+  void write(int x, int y, Bitmap pixels);
+
+  struct Written {
+    int x = 0, y = 0;
+    Bitmap pixels;
+  };
 
   // For the renderer.
 
   /// What has been edited since this was last asked.
   PixelBox takeChanges() { return std::exchange(changed_, {}); }
+  /// What has been written since this was last asked.
+  std::vector<Written> takeWritten() { return std::exchange(written_, {}); }
   /// Frees a baked picture's decoded pixels; they are decoded again if they are needed again.
   void dropPixels() const;
   /// Whatever the renderer keeps for this texture. It goes when the texture does.
@@ -102,7 +116,9 @@ class Texture {
   std::filesystem::path file_;
   int width_;
   int height_;
+  bool writeOnly_ = false;
   PixelBox changed_;
+  std::vector<Written> written_;
   mutable std::mutex lock_;
   mutable std::atomic<bool> dropped_ = false;
   mutable std::shared_ptr<Bitmap> bitmap_;

@@ -180,6 +180,12 @@ UploadedTexture& UploadedTexture::of(Texture& texture, const std::shared_ptr<Gpu
     uploaded.upload(*pixels, changes, *gpu);
     if (uploaded.ink_) uploaded.ink_->update(*pixels, changes);
   }
+  if (texture.writeOnly()) {
+    for (const Texture::Written& written : texture.takeWritten()) {
+      const PixelBox whole{0, 0, written.pixels.width, written.pixels.height};
+      gpu->upload(uploaded.levels_[0].texture.get(), {written.x, written.y}, premultiplied(written.pixels, whole));
+    }
+  }
   return uploaded;
 }
 
@@ -238,6 +244,10 @@ void UploadedTexture::create(const Texture& texture, const std::shared_ptr<Gpu>&
   texture_ = &texture;
   gpu_ = gpu;
   const PixelSize size(texture.width(), texture.height());
+  if (texture.writeOnly()) {
+    createClear(size, *gpu);
+    return;
+  }
   const float atOutput =
       !texture.editable() || std::max(size.x, size.y) > kLargestPacked ? atOutputScale(gpu->outputSize()) : 0;
   auto digest = std::static_pointer_cast<const Digest>(texture.editable() ? nullptr : texture.takeDigest());
@@ -260,6 +270,25 @@ void UploadedTexture::create(const Texture& texture, const std::shared_ptr<Gpu>&
   watch();
   keep(bitmap ? bitmap : digest->level, !bitmap);
   texture.dropPixels();
+}
+
+void UploadedTexture::createClear(PixelSize size, Gpu& gpu) {
+  plan(0);
+  count_ = 1;
+  opaque_ = false;
+  ink_.reset();
+  Level& full = levels_[0];
+  full.inked = fullInked_ = {Vec2(0), Vec2(1)};
+  full.texture = gpu.makeTexture(size);
+  full.texels = size;
+  full.uvScale = Vec2(1);
+  full.lastShown = holding.frame;
+  // A few rows at a time, so that clearing it never takes as much memory again.
+  static constexpr int kRowsCleared = 64;
+  const Bitmap clear(size.x, std::min(kRowsCleared, size.y));
+  for (int y = 0; y < size.y; y += clear.height) {
+    gpu.upload(full.texture.get(), {0, y}, y + clear.height <= size.y ? clear : Bitmap(size.x, size.y - y));
+  }
 }
 
 void UploadedTexture::plan(float atOutput) {

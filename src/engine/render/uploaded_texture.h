@@ -121,6 +121,8 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   /// The scale of the level at the scale of `output`, or 0 if it needs none.
   static float atOutputScale(PixelSize output);
   void create(const Texture& texture, const std::shared_ptr<Gpu>& gpu);
+  /// That of a write-only texture: its full size alone, and clear.
+  void createClear(PixelSize size, Gpu& gpu);
   /// The levels' scales, for a picture with one at the output's scale `atOutput`, or with none if it is 0.
   void plan(float atOutput);
   /// The level to draw at `density`, which may be one that stands in for it.
