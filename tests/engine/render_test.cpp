@@ -413,9 +413,10 @@ TEST_F(Drawing, ASceneDecodesThePicturesInViewOnThreadsAsItIsFirstDrawnAndTheRes
   };
   show(
       "{node: shown, picture: splash/backdrop}, {node: panel, active: false, children: "
-      "[{node: later, picture: splash/emblem}, {node: also, picture: cars/hatchback/body}]}");
+      "[{node: later, picture: splash/emblem}, {node: also, picture: cars/hatchback/body}, "
+      "{node: small, picture: cars/classic/thumb}]}");
   const Sprite shown = find<Image>("shown").sprite, later = find<Image>("later").sprite;
-  const Sprite also = find<Image>("also").sprite;
+  const Sprite also = find<Image>("also").sprite, small = find<Image>("small").sprite;
   EXPECT_FALSE(shown.texture->decoded() || later.texture->decoded() || also.texture->decoded());
   // A copy to edit keeps the pixels; the picture it was made from doesn't.
   const Sprite copy = later.editableCopy();
@@ -429,10 +430,12 @@ TEST_F(Drawing, ASceneDecodesThePicturesInViewOnThreadsAsItIsFirstDrawnAndTheRes
   renderer().draw();
   EXPECT_TRUE(later.texture->uploaded && also.texture->uploaded);
 
-  // The next scene has the card to itself, but for the pictures that it shows too.
+  EXPECT_TRUE(onCard(small));
+
+  // The next scene has the card to itself, but for the pictures that it shows too; small ones go as well.
   show("{node: again, picture: cars/hatchback/body}");
   renderer().draw();
-  EXPECT_FALSE(onCard(shown));
+  EXPECT_FALSE(onCard(shown) || onCard(small));
   EXPECT_TRUE(onCard(also));
 }
 

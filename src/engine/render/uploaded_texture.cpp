@@ -598,7 +598,7 @@ void UploadedTexture::forget() {
 void UploadedTexture::forgetAllBut(std::span<const Texture* const> drawn) {
   for (const std::weak_ptr<UploadedTexture>& each : holding.textures) {
     const std::shared_ptr<UploadedTexture> texture = each.lock();
-    if (texture && texture->forgettable() && std::ranges::find(drawn, texture->texture_) == drawn.end())
+    if (texture && !texture->texture_->editable() && std::ranges::find(drawn, texture->texture_) == drawn.end())
       texture->forget();
   }
 }

@@ -11,7 +11,8 @@
 // for a moment, when the part in sight leaves it. A baked picture's
 // decoded pixels, or those of its level at the output's scale, are kept for a moment in case it grows, as a panel that
 // pops up does; a level asked for later than that decodes it again. A large picture that hasn't been drawn for a few
-// seconds, such as that of a panel that has closed, leaves the card until it is drawn again.
+// seconds, such as that of a panel that has closed, leaves the card until it is drawn again; and when a scene gives
+// way to another, so does every baked picture that the new scene doesn't draw at once.
 #pragma once
 
 #include <array>
@@ -67,8 +68,8 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   static void nextFrame();
   /// That something drawn from the level was in sight in this frame's picture.
   static void shown(const Level& level);
-  /// Lets go at once of the large pictures that aren't among those about to be drawn, as when a scene has given way
-  /// to another, whose pictures need the room.
+  /// Lets go at once of the baked pictures that aren't among those about to be drawn, small ones too, as when a scene
+  /// has given way to another, whose pictures need the room. Those that the new scene shows later are made again then.
   static void forgetAllBut(std::span<const Texture* const> drawn);
 
   /// The card's copy of `texture`, if it is on that card.
