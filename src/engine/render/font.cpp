@@ -108,6 +108,7 @@ class Fonts {
   void forget() {
     glyphs_.clear();
     atlas_.clear();
+    faces_.clear();
   }
 
  private:

@@ -31,8 +31,9 @@ struct Glyph {
 /// A glyph that is sharp at `pixelsPerEm`. With an `outline` width, it is the stroke around the letter.
 const Glyph& glyphOf(Font font, char32_t letter, float pixelsPerEm, float outline = 0);
 
-/// Lets go of every glyph, and of the atlas that holds them; each is rasterised again when it is next drawn. For when a
-/// scene gives way to another, whose texts are mostly others, at other sizes. Not while a frame is being drawn.
+/// Lets go of every glyph, of the atlas that holds them and of the typefaces opened at each size; each glyph is
+/// rasterised again when it is next drawn. For when a scene gives way to another, whose texts are mostly others, at
+/// other sizes. Not while a frame is being drawn.
 void forgetGlyphs();
 
 }  // namespace engine
