@@ -278,11 +278,11 @@ TEST_F(Drawing, OnASmallerScreenAPictureHasItsFullSizeOnlyWhileItIsSeenLarger) {
     EXPECT_FALSE(onCard(picture).hasLevel(0));
     EXPECT_TRUE(onCard(picture).hasLevel(1) && onCard(picture).hasLevel(2));
 
-    // Grown while something hides it, and for a frame in sight.
+    // Grown while something that fills the screen hides it, which makes nothing for it, and for a frame in sight.
     node("cover").show();
     node("tile").setScale(larger);
     for (int frame = 0; frame < 20; ++frame) renderer().draw();
-    EXPECT_EQ(onCard(picture).hasLevel(0), small);
+    EXPECT_FALSE(onCard(picture).hasLevel(0));
     node("cover").hide();
     renderer().draw();
     EXPECT_EQ(onCard(picture).hasLevel(0), small);
@@ -552,6 +552,34 @@ TEST_F(Drawing, WhatAnOpaquePictureHidesIsNotDrawnAndTheRestShowsWithoutSeams) {
       ASSERT_TRUE((pixel.r == 255 && pixel.g == 255) || pixel == kGreen) << x << ", " << y;
     }
   }
+}
+
+TEST_F(Drawing, WhatAPictureFillingTheScreenHidesIsNeitherMadeNorKeptOnTheCard) {
+  show(R"({node: under, size: [800, 1000], Image: {}}, {node: cover, size: [800, 1000], Image: {}},
+    {node: black, size: [800, 1000], Image: {color: "#000000"}}, {node: top, at: [0, 300], size: 100,
+    Image: {color: "#00ff00"}})");
+  const Sprite under = baked(stripes({kRed, kBlue}, 300, 600)), cover = baked(stripes({kWhite}, 600, 600));
+  find<Image>("under").sprite = under;
+  find<Image>("cover").sprite = cover;
+  const auto onCard = [](const Sprite& picture) {
+    const auto* uploaded = static_cast<const UploadedTexture*>(picture.texture->uploaded.get());
+    return uploaded && (uploaded->hasLevel(0) || uploaded->hasLevel(1));
+  };
+
+  // Under a plain colour that fills the screen, as a fade's, nothing is made.
+  renderer().draw();
+  EXPECT_FALSE(onCard(under) || onCard(cover));
+  expectSpots({{0, 0, kBlack}, {0, 300, kGreen}});
+  // Once the cover is on the card, it is known to hide all under it, which goes a few seconds later.
+  node("black").hide();
+  expectSpots({{-200, 0, kWhite}, {200, 0, kWhite}, {0, 300, kGreen}});
+  for (int frame = 0; frame < 200; ++frame) renderer().draw();
+  EXPECT_FALSE(onCard(under));
+  EXPECT_TRUE(onCard(cover));
+  expectSpots({{-200, 0, kWhite}, {0, 300, kGreen}});
+  node("cover").hide();
+  expectSpots({{-200, 0, kRed}, {200, 0, kBlue}, {0, 300, kGreen}});
+  EXPECT_TRUE(onCard(under));
 }
 
 TEST_F(Drawing, RowsOfSolidCellsTogetherHideWhatIsUnderThem) {

@@ -54,6 +54,28 @@ TEST_F(EngineWork, AnEmptyFindingIsPassedOver) {
   EXPECT_EQ(reports(), 1);
 }
 
+TEST_F(EngineWork, CloseUpOnlyTheSharperCopyNearestTheMiddleOfTheViewIsShown) {
+  open(R"yaml(
+- node: bay
+  ShowNearestCloseUp: {pictures: ["@left", "@right"], scale: 2}
+  children:
+    - {node: left, at: [-100, 0], size: 100, Image: {}}
+    - {node: right, at: [300, 0], size: 100, Image: {}}
+)yaml");
+  const auto shownNow = [this] {
+    frames(1);
+    return std::pair(shown("left"), shown("right"));
+  };
+  EXPECT_EQ(shownNow(), std::pair(false, false));
+  gamePlay().bgImage->setScale(3);
+  EXPECT_EQ(shownNow(), std::pair(true, false));
+  // The view passes on to the other.
+  node("bay").setAnchored({-250, 0});
+  EXPECT_EQ(shownNow(), std::pair(false, true));
+  gamePlay().bgImage->setScale(1.5f);
+  EXPECT_EQ(shownNow(), std::pair(false, false));
+}
+
 TEST_F(EngineWork, TheBonnetOpensAndTheEngineBayAppearsUnderTheFade) {
   open(R"yaml(
 - node: Outside

@@ -50,12 +50,12 @@ bool texelsOnPixels(const Matrix& placement, const Rect& area, const Rect& uv, c
   return true;
 }
 
+}  // namespace
+
 bool fills(Polygon polygon, const Rect& frame) {
   polygon.clipTo(Polygon(Matrix(1), frame));
   return std::abs(polygon.signedArea()) >= frame.size().x * frame.size().y - 1;
 }
-
-}  // namespace
 
 Matrix viewToPixels(const Rect& view, Vec2 size) {
   const Vec2 scale = size / view.size();

@@ -20,6 +20,8 @@ constexpr float kInvisible = 0.5f / 255;
 Matrix viewToPixels(const Rect& view, Vec2 size);
 /// Texture pixels to a pixel of the output, where `texture` is drawn over a shape placed in pixels.
 float densityOf(const Polygon& shape, const Texture& texture);
+/// Whether `shape`, placed in pixels, covers all of `frame`.
+bool fills(Polygon shape, const Rect& frame);
 
 class FramePainter final : public Painter {
  public:

@@ -32,9 +32,12 @@ class FirstDraws final : public Painter {
   FirstDraws(std::shared_ptr<Gpu> gpu, PixelSize size) : gpu_(std::move(gpu)), frame_{Vec2(0), size} {}
 
   void look(const DrawItem& item, const Rect& view) {
+    ++looked_;
     toPixels_ = viewToPixels(view, frame_.max);
     look_ = item.look ? item.look->transform : Matrix(1);
     alpha_ = item.groupAlpha;
+    // As the painter decides what may hide all that is under it: nothing that it draws is masked or thinned out.
+    solid_ = !item.masks && !item.drawable->stencil();
     if (alpha_ * item.drawable->color.a < kInvisible) return;
     // As the painter lays them over what they hold.
     for (const MaskChain* masks = item.masks.get(); masks; masks = masks->outer.get()) {
@@ -113,10 +116,19 @@ class FirstDraws final : public Painter {
     }
   }
   void quad(Texture* texture, const Matrix& toWorld, const Rect& area, const Rect& uv, Color color) override {
-    if (!texture || color.a * alpha_ < kInvisible) return;
+    if (color.a * alpha_ < kInvisible) return;
     scratch_.setQuad(toPixels_ * look_ * toWorld, area, uv, color);
-    noteDrawn(*texture);
+    if (solid_ && color.a * alpha_ > 1 - kInvisible && (!texture || UploadedTexture::knownOpaque(*texture)) &&
+        fills(scratch_, frame_)) {
+      found_.clear();
+      drawn_.clear();
+      coveredBy_ = looked_ - 1;
+    }
+    if (texture) noteDrawn(*texture);
   }
+  /// The first item worth painting: the last that hides all those before it under an opaque picture that fills the
+  /// frame, as one that covers the workshop does, so that what it hides is neither made nor kept on the card for it.
+  std::size_t firstInSight() const { return coveredBy_; }
   // Text rasterises its glyphs to fit this, so it must be what the painter will say.
   float pixelsPerUnit() const override { return -toPixels_[1].y; }
 
@@ -169,6 +181,9 @@ class FirstDraws final : public Painter {
   /// That of a pressed or dimmed button.
   Matrix look_{1};
   float alpha_ = 1;
+  bool solid_ = false;
+  std::size_t looked_ = 0;
+  std::size_t coveredBy_ = 0;
   Polygon scratch_, clipped_;
   std::vector<Found> found_;
   std::vector<const Texture*> drawn_;
@@ -206,7 +221,8 @@ void Renderer::draw() {
   }
   firstDraws.prepare();
   FramePainter painter(gpu_, size, layers_);
-  for (const DrawItem& item : items) painter.paint(item, item.sorting.overlay ? overlayView : cameraView);
+  for (std::size_t index = firstDraws.firstInSight(); index < items.size(); ++index)
+    painter.paint(items[index], items[index].sorting.overlay ? overlayView : cameraView);
   const FramePainter::Cost cost = painter.submit(nullptr);
   drawCalls_ = cost.drawCalls;
   pixelsDrawn_ = cost.pixels;

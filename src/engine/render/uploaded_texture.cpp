@@ -309,6 +309,10 @@ UploadedTexture* UploadedTexture::on(const Texture& texture, const std::shared_p
   return isUploaded(texture, gpu) ? static_cast<UploadedTexture*>(texture.uploaded.get()) : nullptr;
 }
 
+bool UploadedTexture::knownOpaque(const Texture& texture) {
+  return texture.uploaded && static_cast<const UploadedTexture*>(texture.uploaded.get())->opaque_;
+}
+
 void UploadedTexture::drawsWithin(const Rect& uv) {
   sought_ = uv.intersection({Vec2(0), Vec2(1)});
   soughtIn_ = holding.frame;

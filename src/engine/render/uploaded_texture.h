@@ -74,6 +74,8 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
 
   /// The card's copy of `texture`, if it is on that card.
   static UploadedTexture* on(const Texture& texture, const std::shared_ptr<Gpu>& gpu);
+  /// Whether `texture` has been on a card, and was opaque there. A picture that has left the card is still known.
+  static bool knownOpaque(const Texture& texture);
 
   /// Tells it the part of the picture, in its texture coordinates, that this frame draws, before the frame asks for a
   /// level. Untold, a frame is taken to draw all of it.
