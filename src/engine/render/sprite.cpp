@@ -20,18 +20,27 @@ std::shared_ptr<const Bitmap> Texture::pixels() const {
   return decode();
 }
 
+Bitmap Texture::copyOfPixels() const {
+  if (writeOnly_) throw std::logic_error("a write-only texture's pixels are on the card alone");
+  const std::scoped_lock held(lock_);
+  return bitmap_ ? *bitmap_ : read();
+}
+
 const std::shared_ptr<Bitmap>& Texture::decode() const {
-  if (bitmap_) return bitmap_;
+  if (!bitmap_) bitmap_ = std::make_shared<Bitmap>(read());
+  return bitmap_;
+}
+
+Bitmap Texture::read() const {
   try {
     Bitmap decoded = readPng(file_);
     if (decoded.width != width_ || decoded.height != height_)
       throw std::runtime_error(file_.string() + " has the wrong size");
-    bitmap_ = std::make_shared<Bitmap>(std::move(decoded));
+    return decoded;
   } catch (const std::runtime_error& error) {
     log::error("A picture can't be shown: {}", error.what());
-    bitmap_ = std::make_shared<Bitmap>(width_, height_);
+    return Bitmap(width_, height_);
   }
-  return bitmap_;
 }
 
 void Texture::prefetch(const Digester& digester) const { decodeFor(true, digester); }
@@ -99,8 +108,8 @@ Sprite Sprite::editableCopy() const {
   if (!texture) throw std::logic_error("there is no picture to copy");
   Sprite copy = *this;
   const bool wasDecoded = texture->decoded();
-  copy.texture = std::make_shared<Texture>(*texture->pixels());
-  // The copy is what is shown and edited: pixels decoded only to make it would be held for nothing.
+  // Pixels decoded only to make the copy become the copy, rather than being held, or copied, for nothing.
+  copy.texture = std::make_shared<Texture>(texture->copyOfPixels());
   if (!wasDecoded) texture->dropPixels();
   return copy;
 }

@@ -77,6 +77,8 @@ class Texture {
 
   /// Decodes on first use, from any thread. A file that can't be read is logged, and is transparent.
   std::shared_ptr<const Bitmap> pixels() const;
+  /// Its pixels as a bitmap of the caller's own. Those decoded for it aren't kept.
+  Bitmap copyOfPixels() const;
   /// Decodes ahead of the first drawing, unless that has already happened. What `digester` makes of the pixels is
   /// kept in their place.
   void prefetch(const Digester& digester = {}) const;
@@ -126,6 +128,8 @@ class Texture {
 
   /// With the lock held.
   const std::shared_ptr<Bitmap>& decode() const;
+  /// Its file's pixels, or clear ones, with the error logged, if it can't be read.
+  Bitmap read() const;
   /// Decodes, unless its pixels are there already, or digested, or it is `ahead` of a drawing that has happened.
   void decodeFor(bool ahead, const Digester& digester) const;
 };
