@@ -2,6 +2,10 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "engine/content/library.h"
 #include "engine/content/scenes.h"
 #include "engine/render/renderer.h"
@@ -57,6 +61,14 @@ class Drawing : public EngineTest {
     const Bitmap shot = renderer().capture();
     for (const Spot& spot : spots)
       EXPECT_THAT(shot.at(400 + spot.x, 500 + spot.y), Near(spot.colour)) << "at " << spot.x << ", " << spot.y;
+  }
+
+  /// Draws until `done`, as the frames of a second or two would, while pictures are decoded on other threads.
+  static void drawUntil(const std::function<bool()>& done) {
+    for (int frame = 0; frame < 400 && !done(); ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      renderer().draw();
+    }
   }
 
   /// The box around all the pixels of a colour.
@@ -211,6 +223,8 @@ TEST_F(Drawing, APictureHasOnlyTheLevelsItIsDrawnAtAndLooksTheSameAtEach) {
     for (int frame = 0; frame < 100; ++frame) renderer().draw();
     EXPECT_FALSE(picture.texture->decoded());
     node("large").show();
+    // A large picture's full size comes once the view has rested on it and its pixels are decoded on another thread.
+    if (!small) drawUntil([&] { return onCard(picture).hasLevel(0); });
     expectSpots({{-step, 300, kRed},
                  {0, 300, kGreen},
                  {step, 300, kBlue},
@@ -287,6 +301,9 @@ TEST_F(Drawing, OnASmallerScreenAPictureHasItsFullSizeOnlyWhileItIsSeenLarger) {
     renderer().draw();
     EXPECT_EQ(onCard(picture).hasLevel(0), small);
     for (int frame = 0; frame < 10; ++frame) renderer().draw();
+    // The large one's pixels are decoded on another thread, and its level at the screen's scale stands in meanwhile.
+    expectStripes(larger);
+    drawUntil([&] { return onCard(picture).hasLevel(0); });
     expectStripes(larger);
     EXPECT_TRUE(onCard(picture).hasLevel(0) && onCard(picture).hasLevel(1));
     // Seen large for a while, it lets its smaller levels go, and has them back once seen small again.
@@ -295,6 +312,7 @@ TEST_F(Drawing, OnASmallerScreenAPictureHasItsFullSizeOnlyWhileItIsSeenLarger) {
 
     node("tile").setScale(1);
     expectStripes(1);
+    drawUntil([&] { return onCard(picture).hasLevel(1); });
     for (int frame = 0; frame < 200; ++frame) renderer().draw();
     EXPECT_EQ(onCard(picture).hasLevel(0), small);
     EXPECT_TRUE(onCard(picture).hasLevel(1));

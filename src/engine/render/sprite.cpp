@@ -31,16 +31,20 @@ const std::shared_ptr<Bitmap>& Texture::decode() const {
   return bitmap_;
 }
 
-Bitmap Texture::read() const {
-  try {
-    Bitmap decoded = readPng(file_);
-    if (decoded.width != width_ || decoded.height != height_)
-      throw std::runtime_error(file_.string() + " has the wrong size");
-    return decoded;
-  } catch (const std::runtime_error& error) {
-    log::error("A picture can't be shown: {}", error.what());
-    return Bitmap(width_, height_);
-  }
+Bitmap Texture::read() const { return reader()(); }
+
+std::function<Bitmap()> Texture::reader() const {
+  return [file = file_, width = width_, height = height_] {
+    try {
+      Bitmap decoded = readPng(file);
+      if (decoded.width != width || decoded.height != height)
+        throw std::runtime_error(file.string() + " has the wrong size");
+      return decoded;
+    } catch (const std::runtime_error& error) {
+      log::error("A picture can't be shown: {}", error.what());
+      return Bitmap(width, height);
+    }
+  };
 }
 
 void Texture::prefetch(const Digester& digester) const { decodeFor(true, digester); }

@@ -79,6 +79,8 @@ class Texture {
   std::shared_ptr<const Bitmap> pixels() const;
   /// Its pixels as a bitmap of the caller's own. Those decoded for it aren't kept.
   Bitmap copyOfPixels() const;
+  /// Decodes a baked picture's file, on any thread, as `pixels` would, but keeps nothing: it may outlive the texture.
+  std::function<Bitmap()> reader() const;
   /// Decodes ahead of the first drawing, unless that has already happened. What `digester` makes of the pixels is
   /// kept in their place.
   void prefetch(const Digester& digester = {}) const;

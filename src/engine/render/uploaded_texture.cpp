@@ -354,6 +354,7 @@ const UploadedTexture::Level& UploadedTexture::levelFor(float density) {
 bool UploadedTexture::decodesFor(float density) {
   if (texture_->editable()) return false;
   const std::size_t level = levelToDraw(density);
+  if (decoding_.valid()) return false;
   // As `makeLevels` decides: pixels kept whole serve any level, and those at the output's scale a large picture's
   // smaller ones.
   return !has(level) && !(kept_ && (!keptAtOutput_ || (!packed() && level >= 1)));
@@ -364,15 +365,23 @@ std::size_t UploadedTexture::levelToDraw(float density) {
   while (level + 1 < count_ && density * levels_[level + 1].scale >= Texture::kLeastDensity) ++level;
   if (!has(level)) {
     const std::optional<std::size_t> standIn = standInFor(level);
-    if (standIn && waits(density)) level = *standIn;
+    if (standIn && (waits(density) || waitsForDecoding(level))) level = *standIn;
   }
   return level;
+}
+
+bool UploadedTexture::waitsForDecoding(std::size_t level) {
+  // Pixels at hand serve at once: kept whole, or at the output's scale for a smaller level.
+  if (kept_ && (!keptAtOutput_ || level >= 1)) return false;
+  decodingSought_ = holding.frame;
+  if (!decoding_.valid()) decoding_ = std::async(std::launch::async, texture_->reader());
+  return decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 std::optional<std::size_t> UploadedTexture::standInFor(std::size_t level) const {
   if (texture_->editable() || packed()) return {};
   // The full size waits even where it could be made without decoding, which would still cost the card its room.
-  if (level == 0) return atOutput_ && levels_[1].texture ? std::optional<std::size_t>(1) : std::nullopt;
+  if (level == 0 && atOutput_ && levels_[1].texture) return 1;
   if (kept_) return {};
   for (std::size_t finer = level; finer-- > 0;) {
     if (has(finer)) return finer;
@@ -415,6 +424,7 @@ void UploadedTexture::makeLevels(std::size_t finest) {
     makeSeparate(*kept_, 1, finest);
   } else {
     std::shared_ptr<const Bitmap> pixels = keptAtOutput_ ? nullptr : kept_;
+    if (!pixels && decoding_.valid()) pixels = std::make_shared<const Bitmap>(decoding_.get());
     if (!pixels) {
       pixels = texture_->pixels();
       texture_->dropPixels();
@@ -571,17 +581,22 @@ void UploadedTexture::keep(std::shared_ptr<const Bitmap> pixels, bool atOutput) 
 
 bool UploadedTexture::sweep(long frame) {
   if (frame >= keptUntil_) kept_.reset();
+  // Pixels decoded for a full size that the view has left before they came.
+  if (decoding_.valid() && frame - decodingSought_ > 1 &&
+      decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    decoding_ = {};
   if (forgettable() && frame - lastDrawn_ > kUnseenFrames) forget();
   // A large picture seen at one size for a while needs no other. A small picture's levels share a texture.
   if (!texture_->editable() && !packed()) {
     const auto seen = [frame](const Level& level) { return level.texture && frame - level.lastShown <= kUnseenFrames; };
+    // But for the smallest, which stands in for any other while that is decoded.
     if (std::ranges::any_of(levels_, seen)) {
-      for (Level& level : levels_) {
-        if (!seen(level)) level.texture.reset();
+      for (std::size_t index = 0; index + 1 < count_; ++index) {
+        if (!seen(levels_[index])) levels_[index].texture.reset();
       }
     }
   }
-  watched_ = kept_ || gpu_.lock();
+  watched_ = kept_ || decoding_.valid() || gpu_.lock();
   return watched_;
 }
 
@@ -596,6 +611,7 @@ void UploadedTexture::forget() {
   levels_ = {};
   window_ = {Vec2(0), Vec2(1)};
   kept_.reset();
+  decoding_ = {};
   gpu_.reset();
 }
 

@@ -5,17 +5,20 @@
 // one asked for. Pictures are made for the default screen; on a smaller output, a picture has one more level, at the
 // output's scale, which is the size that most of them are drawn at there, and its full size is made only if it is
 // drawn larger. A large picture's full size waits until it is in sight at one size for a moment, so that a zoom that
-// passes by needs none; and while it is seen at one size, its other levels leave the card after a few seconds, and are
-// made again, once it is seen at another size for a moment, from the file. A large picture's full size, made for a
-// zoom, holds only the part of it in sight and a margin around that, and is made again, once the view has been still
-// for a moment, when the part in sight leaves it. A baked picture's
-// decoded pixels, or those of its level at the output's scale, are kept for a moment in case it grows, as a panel that
-// pops up does; a level asked for later than that decodes it again. A large picture that hasn't been drawn for a few
-// seconds, such as that of a panel that has closed, leaves the card until it is drawn again; and when a scene gives
-// way to another, so does every baked picture that the new scene doesn't draw at once.
+// passes by needs none; and while it is seen at one size, its other levels but the smallest leave the card after a
+// few seconds, and are made again, once it is seen at another size for a moment, from the file. A large picture's full
+// size, made for a zoom, holds only the part of it in sight and a margin around that, and is made again, once the view
+// has been still for a moment, when the part in sight leaves it. A level of a large picture that is made again has its
+// pixels decoded on another thread, and comes a few frames later, while the nearest level it has stands in, so that
+// no frame waits for them. A baked picture's decoded pixels, or those of its level at the output's scale, are kept
+// for a moment in case it grows, as a panel that pops up does; a level asked for later than that decodes it again. A
+// large picture that hasn't been drawn for a few seconds, such as that of a panel that has closed, leaves the card
+// until it is drawn again; and when a scene gives way to another, so does every baked picture that the new scene
+// doesn't draw at once.
 #pragma once
 
 #include <array>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -135,6 +138,9 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   /// Whether the picture, drawn at `density`, is yet to be seen at one size and place for long enough to have a level
   /// made for it. A zoom that passes by, or one that ends where something else hides the picture, needs none.
   bool waits(float density);
+  /// Whether a level that a large picture lacks, where it has come to rest at a size, waits for its pixels, decoded on
+  /// another thread so that no frame waits for them, while another stands in. It begins the decoding if need be.
+  bool waitsForDecoding(std::size_t level);
   /// Whether the level is on the card and holds all that the frame draws of the picture.
   bool has(std::size_t level) const;
   /// Whether its full size holds only a part of it.
@@ -174,6 +180,9 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   /// The picture's decoded pixels, or those of its level at the output's scale, premultiplied, if `keptAtOutput_`.
   std::shared_ptr<const Bitmap> kept_;
   bool keptAtOutput_ = false;
+  /// The picture's pixels for its full size, being decoded on another thread, and the last frame that waited for them.
+  std::future<Bitmap> decoding_;
+  long decodingSought_ = 0;
   long keptUntil_ = 0;
   long lastDrawn_ = 0;
   long lastShown_ = 0;
