@@ -223,7 +223,8 @@ TEST_F(Drawing, APictureHasOnlyTheLevelsItIsDrawnAtAndLooksTheSameAtEach) {
     for (int frame = 0; frame < 100; ++frame) renderer().draw();
     EXPECT_FALSE(picture.texture->decoded());
     node("large").show();
-    // A large picture's full size comes once the view has rested on it and its pixels are decoded on another thread.
+    // A large picture's full size comes once the view has rested on it and its pixels are decoded on another thread,
+    // and alone: the levels between stay off the card until they are drawn.
     if (!small) drawUntil([&] { return onCard(picture).hasLevel(0); });
     expectSpots({{-step, 300, kRed},
                  {0, 300, kGreen},
@@ -231,7 +232,8 @@ TEST_F(Drawing, APictureHasOnlyTheLevelsItIsDrawnAtAndLooksTheSameAtEach) {
                  {-3 * step, -200, kRed},
                  {0, -200, kGreen},
                  {3 * step, -200, kBlue}});
-    EXPECT_TRUE(onCard(picture).hasLevel(0) && onCard(picture).hasLevel(1));
+    EXPECT_TRUE(onCard(picture).hasLevel(0));
+    EXPECT_EQ(onCard(picture).hasLevel(1), small);
     EXPECT_FALSE(picture.texture->decoded());
 
     // Unseen for a while, it leaves the card, and comes back as it was.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -54,7 +55,8 @@ PixelSize resizedSize(const Bitmap& source, float scale) {
 /// The pixels in `box` of the source made smaller by `scale`, premultiplied as they are read if `premultiply`. Each is
 /// the mean of the source's pixels under it, weighed by how much of each it covers; `scale` is at least a half, so
 /// that a pixel covers parts of three of the source's at most, each way. A part comes out as it would in the whole.
-Bitmap resized(const Bitmap& source, float scale, PixelBox box, bool premultiply) {
+/// Made `alone`, it takes none of the threads that a frame shares out its work to.
+Bitmap resized(const Bitmap& source, float scale, PixelBox box, bool premultiply, bool alone = false) {
   // Weights are in 256ths, so that two channels of a pixel, each in 16 bits of a word, are weighed in one product.
   static constexpr std::uint32_t kWhole = 256, kEvenChannels = 0x00ff00ff;
   struct Taps {
@@ -103,7 +105,11 @@ Bitmap resized(const Bitmap& source, float scale, PixelBox box, bool premultiply
   const int firstColumn = across[static_cast<std::size_t>(box.left)].first;
   const Taps& lastTaps = across[static_cast<std::size_t>(box.right - 1)];
   const int columns = lastTaps.first + lastTaps.count - firstColumn;
-  parallelFor(result.height, kRowsAtATime / 2, [&](int row) {
+  const auto eachRow = [alone](int rows, const std::function<void(int)>& work) {
+    if (!alone) return parallelFor(rows, kRowsAtATime / 2, work);
+    for (int row = 0; row < rows; ++row) work(row);
+  };
+  eachRow(result.height, [&](int row) {
     // The source's rows under this one, blended; then their columns.
     thread_local std::vector<Pixel> blended;
     blended.resize(static_cast<std::size_t>(columns));
@@ -374,7 +380,23 @@ bool UploadedTexture::waitsForDecoding(std::size_t level) {
   // Pixels at hand serve at once: kept whole, or at the output's scale for a smaller level.
   if (kept_ && (!keptAtOutput_ || level >= 1)) return false;
   decodingSought_ = holding.frame;
-  if (!decoding_.valid()) decoding_ = std::async(std::launch::async, texture_->reader());
+  if (!decoding_.valid()) {
+    // A smaller level is made from the level at the output's scale, which is made there too; the full size, from the
+    // picture's own pixels.
+    const float scale = atOutput_ && level >= 1 ? levels_[1].scale : 0;
+    decoding_ = std::async(std::launch::async, [read = texture_->reader(), scale, premultiply = !opaque_] {
+      Decoded decoded;
+      Bitmap pixels = read();
+      if (scale == 0) {
+        decoded.full = std::make_shared<const Bitmap>(std::move(pixels));
+      } else {
+        const PixelSize size = resizedSize(pixels, scale);
+        decoded.atOutput =
+            std::make_shared<const Bitmap>(resized(pixels, scale, {0, 0, size.x, size.y}, premultiply, true));
+      }
+      return decoded;
+    });
+  }
   return decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
@@ -420,11 +442,24 @@ void UploadedTexture::makeLevels(std::size_t finest) {
     return;
   }
   std::shared_ptr<const Bitmap> atOutput;
+  if (decoding_.valid()) {
+    // What another thread decoded makes the level asked for alone; the smallest stands in for any other meanwhile.
+    const Decoded decoded = decoding_.get();
+    if (decoded.atOutput && finest >= 1) {
+      makeSeparate(*decoded.atOutput, 1, finest, finest);
+      keep(decoded.atOutput, true);
+      return;
+    }
+    if (decoded.full) {
+      makeSeparate(*decoded.full, 0, finest, finest);
+      if (!levels_[0].texture) keep(decoded.full, false);
+      return;
+    }
+  }
   if (!packed() && finest >= 1 && kept_ && keptAtOutput_) {
     makeSeparate(*kept_, 1, finest);
   } else {
     std::shared_ptr<const Bitmap> pixels = keptAtOutput_ ? nullptr : kept_;
-    if (!pixels && decoding_.valid()) pixels = std::make_shared<const Bitmap>(decoding_.get());
     if (!pixels) {
       pixels = texture_->pixels();
       texture_->dropPixels();
@@ -450,13 +485,13 @@ void UploadedTexture::makeLevels(std::size_t finest) {
   }
 }
 
-std::shared_ptr<const Bitmap> UploadedTexture::makeSeparate(const Bitmap& source, std::size_t from,
-                                                            std::size_t finest) {
+std::shared_ptr<const Bitmap> UploadedTexture::makeSeparate(const Bitmap& source, std::size_t from, std::size_t finest,
+                                                            std::optional<std::size_t> only) {
   const std::shared_ptr<Gpu> gpu = gpu_.lock();
   // A baked picture is decoded again for each level made later, so the smaller ones are made while it is at hand. An
   // edited one keeps its pixels, and has only the levels it is drawn at.
   std::size_t last = finest;
-  for (std::size_t index = finest; index < count_ && !texture_->editable(); ++index) {
+  for (std::size_t index = finest; index < count_ && !texture_->editable() && !only; ++index) {
     if (!levels_[index].texture) last = index;
   }
   const Vec2 size(texture_->width(), texture_->height());

@@ -150,9 +150,10 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   /// The pixels of the full size: what is sought, and a margin, or the whole picture.
   PixelBox windowFor(const Rect& sought) const;
   void makeLevels(std::size_t finest);
-  /// The missing levels from `finest` on, from the picture's own pixels (`from` 0) or from those of the level at the
-  /// output's scale (`from` 1). Gives those, if it made them from the picture's.
-  std::shared_ptr<const Bitmap> makeSeparate(const Bitmap& source, std::size_t from, std::size_t finest);
+  /// The missing levels from `finest` on, or that one `only`, from the picture's own pixels (`from` 0) or from those
+  /// of the level at the output's scale (`from` 1). Gives those, if it made them from the picture's.
+  std::shared_ptr<const Bitmap> makeSeparate(const Bitmap& source, std::size_t from, std::size_t finest,
+                                             std::optional<std::size_t> only = {});
   /// All the levels of a small picture, on one texture, but for its full size if it has a level at the output's scale
   /// and isn't drawn `withFull`.
   void makePacked(const Bitmap& bitmap, bool withFull);
@@ -180,8 +181,13 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   /// The picture's decoded pixels, or those of its level at the output's scale, premultiplied, if `keptAtOutput_`.
   std::shared_ptr<const Bitmap> kept_;
   bool keptAtOutput_ = false;
-  /// The picture's pixels for its full size, being decoded on another thread, and the last frame that waited for them.
-  std::future<Bitmap> decoding_;
+  /// What another thread decodes for a level: the picture's pixels for its full size, or else its level at the output's
+  /// scale, premultiplied.
+  struct Decoded {
+    std::shared_ptr<const Bitmap> full, atOutput;
+  };
+  /// Being decoded, and the last frame that waited for it.
+  std::future<Decoded> decoding_;
   long decodingSought_ = 0;
   long keptUntil_ = 0;
   long lastDrawn_ = 0;
