@@ -285,9 +285,9 @@ TEST_F(Drawing, OnASmallerScreenAPictureHasItsFullSizeOnlyWhileItIsSeenLarger) {
         }
       }
     };
-    // It pops up, growing from small, as a panel does.
+    // It pops up, growing from small, as a panel does; the large one is decoded on another thread meanwhile.
     node("tile").setScale(0.3f);
-    renderer().draw();
+    drawUntil([&] { return picture.texture->uploaded != nullptr; });
     EXPECT_EQ(onCard(picture).hasLevel(1), small);
     node("tile").setScale(1);
     expectStripes(1);
@@ -320,6 +320,35 @@ TEST_F(Drawing, OnASmallerScreenAPictureHasItsFullSizeOnlyWhileItIsSeenLarger) {
     EXPECT_TRUE(onCard(picture).hasLevel(1));
     expectStripes(1);
   }
+}
+
+TEST_F(Drawing, ALargePictureFirstSeenFaintOrFarSmallerIsLeftOutWhileItIsDecodedOnAnotherThread) {
+  struct Case {
+    int side;
+    float alpha, scale;
+    bool leftOut;
+  };
+  for (const Case& each : {Case{600, 0.1f, 1, true}, Case{600, 1, 0.2f, true}, Case{600, 0.5f, 0.5f, false},
+                           Case{200, 0.1f, 0.2f, false}}) {
+    SCOPED_TRACE(fmt::format("{} pixels, alpha {}, scale {}", each.side, each.alpha, each.scale));
+    show(fmt::format("{{node: tile, size: 600, scale: {}, Image: {{alpha: {}}}}}", each.scale, each.alpha));
+    const Sprite picture = find<Image>("tile").sprite = baked(stripes({kRed}, each.side, each.side));
+    renderer().draw();
+    EXPECT_EQ(picture.texture->uploaded == nullptr, each.leftOut);
+    drawUntil([&] { return picture.texture->uploaded != nullptr; });
+    const auto red = static_cast<std::uint8_t>(255 * each.alpha);
+    expectSpots({{0, 0, {red, 0, 0, 255}}});
+  }
+  // Under a fading cover that fills the screen, as a scene is under a fade from black, it is as faint.
+  show("{node: tile, size: 600, Image: {}}, {node: cover, size: 3000, Image: {color: \"#000000e6\"}}");
+  const Sprite covered = find<Image>("tile").sprite = baked(stripes({kRed}, 600, 600));
+  renderer().draw();
+  EXPECT_EQ(covered.texture->uploaded, nullptr);
+  drawUntil([&] { return covered.texture->uploaded != nullptr; });
+  // A picture taken of the screen waits for all that is in sight.
+  show("{node: tile, size: 600, Image: {alpha: 0.1}}");
+  find<Image>("tile").sprite = baked(stripes({kRed}, 600, 600));
+  expectSpots({{0, 0, {25, 0, 0, 255}}});
 }
 
 TEST_F(Drawing, ALargePictureDecodedAheadOnThreadsKeepsOnlyWhatItsDrawingOnThisScreenNeeds) {

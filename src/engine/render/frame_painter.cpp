@@ -131,7 +131,7 @@ void FramePainter::quad(Texture* texture, const Matrix& toWorld, const Rect& are
   const Matrix placement = toPixels_ * look_.transform * toWorld;
   const float alpha = color.a * alpha_;
   scratch_.setQuad(placement, area, uv, color);
-  if (alpha < kInvisible || scratch_.signedArea() == 0 || !inSight(scratch_.bounds())) return;
+  if (alpha < kInvisible || leftOut(texture) || scratch_.signedArea() == 0 || !inSight(scratch_.bounds())) return;
 
   bool opaque = alpha > 1 - kInvisible;
   const bool solid = opaque && groups_.empty() && windows_.empty();
@@ -196,6 +196,7 @@ void FramePainter::coverWith(const UploadedTexture& uploaded, const Matrix& plac
 
 void FramePainter::triangles(Texture* texture, const Matrix& toWorld, std::span<const Vertex> vertices,
                              std::span<const int> indices) {
+  if (leftOut(texture)) return;
   const Matrix placement = toPixels_ * look_.transform * toWorld;
   for (; indices.size() >= 3; indices = indices.subspan(3)) {
     scratch_.corners.clear();

@@ -4,6 +4,7 @@
 // stencil then thins out before it is laid over what was there.
 #pragma once
 
+#include <algorithm>
 #include <glm/vector_relational.hpp>
 #include <span>
 #include "engine/render/draw_order.h"
@@ -28,6 +29,8 @@ class FramePainter final : public Painter {
   /// `layers` are spare targets of this size, kept from frame to frame; more are added as they are needed.
   FramePainter(std::shared_ptr<Gpu> gpu, PixelSize size, std::vector<GpuTexture>& layers);
 
+  /// Draws nothing from these pictures.
+  void leaveOut(std::span<const Texture* const> textures) { leftOut_.assign(textures.begin(), textures.end()); }
   /// From back to front. `view` is the part of the item's world that fills the frame.
   void paint(const DrawItem& item, const Rect& view);
   struct Cost {
@@ -102,9 +105,14 @@ class FramePainter final : public Painter {
                  const std::function<Rect(const Rect&)>& placed, const Rect& inked);
   bool blocks(const Batch& batch, const Footprint& shape) const;
 
+  bool leftOut(const Texture* texture) const {
+    return texture && std::ranges::find(leftOut_, texture) != leftOut_.end();
+  }
+
   std::shared_ptr<Gpu> gpu_;
   Rect frame_;
   std::vector<GpuTexture>& layers_;
+  std::vector<const Texture*> leftOut_;
   std::vector<Batch> batches_;
   std::vector<Group> groups_;
   /// Whether something opaque fills the frame.

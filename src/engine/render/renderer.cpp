@@ -26,16 +26,22 @@ PixelSize fittedInto(PixelSize window) {
 /// Finds the pictures that a frame is about to draw for the first time, or at a size that they must be decoded again
 /// for, and decodes them together, so that a panel that comes into view with several large pictures waits for the
 /// slowest of them rather than for all in turn. A large picture first drawn no larger than its level at the output's
-/// scale keeps only what that level needs. Each is told what part of it the frame draws.
+/// scale keeps only what that level needs. Each is told what part of it the frame draws. A large picture that comes
+/// into view hardly seen, as one that fades in from nothing or springs up from a point does, is decoded on another
+/// thread instead, and left out of the frames until it is ready, unless it is plainly seen by then.
 class FirstDraws final : public Painter {
  public:
-  FirstDraws(std::shared_ptr<Gpu> gpu, PixelSize size) : gpu_(std::move(gpu)), frame_{Vec2(0), size} {}
+  /// With `everything`, none is left out.
+  FirstDraws(std::shared_ptr<Gpu> gpu, PixelSize size, bool everything)
+      : gpu_(std::move(gpu)), frame_{Vec2(0), size}, everything_(everything) {}
 
   void look(const DrawItem& item, const Rect& view) {
     ++looked_;
     toPixels_ = viewToPixels(view, frame_.max);
     look_ = item.look ? item.look->transform : Matrix(1);
     alpha_ = item.groupAlpha;
+    shaped_ = false;
+    drawnAlpha_ = alpha_ * item.drawable->color.a;
     // As the painter decides what may hide all that is under it: nothing that it draws is masked or thinned out.
     solid_ = !item.masks && !item.drawable->stencil();
     if (alpha_ * item.drawable->color.a < kInvisible) return;
@@ -51,6 +57,7 @@ class FirstDraws final : public Painter {
       scratch_.setQuad(toPixels_ * stencil->toWorld, stencil->area, {Vec2(0), Vec2(1)}, {});
       noteDrawn(*stencil->texture);
     }
+    shaped_ = true;
     try {
       item.drawable->draw(*this);
     } catch (const std::exception&) {
@@ -62,9 +69,14 @@ class FirstDraws final : public Painter {
   void prepare() {
     std::vector<const Found*> decoding;
     std::vector<const Texture*> again;
+    const Texture::Digester aside = UploadedTexture::digesterFor(gpu_->outputSize());
     for (const Found& found : found_) {
       UploadedTexture* uploaded = UploadedTexture::on(*found.texture, gpu_);
       if (!uploaded) {
+        if (!everything_ && hardlySeen(found) && !found.texture->decodedAside(aside)) {
+          leftOut_.push_back(found.texture);
+          continue;
+        }
         decoding.push_back(&found);
         continue;
       }
@@ -95,12 +107,16 @@ class FirstDraws final : public Painter {
       Texture::decodeAll(round, false, digester);
       for (const Found* found : part) makeLevels(*found);
     }
-    std::ranges::for_each(found_, makeLevels);
+    for (const Found& found : found_) {
+      if (std::ranges::find(leftOut_, found.texture) == leftOut_.end()) makeLevels(found);
+    }
     // Had a level been made without them after all, they would be held for nothing.
     for (const Texture* texture : again) texture->dropPixels();
   }
   /// Every picture that the frame draws.
   std::span<const Texture* const> drawn() const { return drawn_; }
+  /// Those that wait, out of sight, for their pixels.
+  std::span<const Texture* const> leftOut() const { return leftOut_; }
 
   void triangles(Texture* texture, const Matrix& toWorld, std::span<const Vertex> vertices,
                  std::span<const int> indices) override {
@@ -117,12 +133,18 @@ class FirstDraws final : public Painter {
   }
   void quad(Texture* texture, const Matrix& toWorld, const Rect& area, const Rect& uv, Color color) override {
     if (color.a * alpha_ < kInvisible) return;
+    drawnAlpha_ = color.a * alpha_;
     scratch_.setQuad(toPixels_ * look_ * toWorld, area, uv, color);
-    if (solid_ && color.a * alpha_ > 1 - kInvisible && (!texture || UploadedTexture::knownOpaque(*texture)) &&
+    if (solid_ && drawnAlpha_ > kFaint && (!texture || UploadedTexture::knownOpaque(*texture)) &&
         fills(scratch_, frame_)) {
-      found_.clear();
-      drawn_.clear();
-      coveredBy_ = looked_ - 1;
+      if (drawnAlpha_ > 1 - kInvisible) {
+        found_.clear();
+        drawn_.clear();
+        coveredBy_ = looked_ - 1;
+      } else {
+        // What shows through a fading cover, as the scene under a fade to black does, is seen only so much.
+        for (Found& found : found_) found.alpha *= 1 - drawnAlpha_;
+      }
     }
     if (texture) noteDrawn(*texture);
   }
@@ -139,7 +161,23 @@ class FirstDraws final : public Painter {
     Texture* texture;
     float least;
     Rect seen;
+    /// The most opaque that it is drawn, and whether it is drawn only as a shape, not as a mask or a stencil.
+    float alpha;
+    bool shaped;
   };
+
+  /// Large pictures are decoded aside where they are drawn fainter than this, or this many times smaller than they
+  /// are: a frame or two later, nobody can tell.
+  static constexpr float kFaint = 0.3f;
+  static constexpr float kFarOff = 3;
+  static constexpr long kLeastAside = 256 * 256;
+
+  static bool hardlySeen(const Found& found) {
+    const Texture& texture = *found.texture;
+    return !texture.editable() && found.shaped &&
+           static_cast<long>(texture.width()) * texture.height() >= kLeastAside &&
+           (found.alpha < kFaint || found.least > kFarOff);
+  }
 
   static void tell(UploadedTexture& uploaded, const Found& found) {
     // A shape whose bounds alone reach the frame draws nothing, and leaves the picture as if all of it were drawn.
@@ -154,11 +192,13 @@ class FirstDraws final : public Painter {
     const float density = densityOf(scratch_, texture);
     const Rect seen = seenOf(scratch_);
     if (first) {
-      found_.push_back({&texture, density, seen});
+      found_.push_back({&texture, density, seen, drawnAlpha_, shaped_});
       return;
     }
     Found& found = *std::ranges::find(found_, &texture, &Found::texture);
     found.least = std::min(found.least, density);
+    found.alpha = std::max(found.alpha, drawnAlpha_);
+    found.shaped = found.shaped && shaped_;
     if (seen.min.x <= seen.max.x) found.seen = found.seen.including(seen.min).including(seen.max);
   }
   /// The texture coordinates that `shape` draws within the frame; inside out if it draws nothing there.
@@ -177,16 +217,20 @@ class FirstDraws final : public Painter {
 
   std::shared_ptr<Gpu> gpu_;
   Rect frame_;
+  bool everything_;
   Matrix toPixels_{1};
   /// That of a pressed or dimmed button.
   Matrix look_{1};
   float alpha_ = 1;
+  /// Of what is being looked at.
+  float drawnAlpha_ = 1;
+  bool shaped_ = false;
   bool solid_ = false;
   std::size_t looked_ = 0;
   std::size_t coveredBy_ = 0;
   Polygon scratch_, clipped_;
   std::vector<Found> found_;
-  std::vector<const Texture*> drawn_;
+  std::vector<const Texture*> drawn_, leftOut_;
 };
 
 }  // namespace
@@ -199,7 +243,7 @@ Gpu& Renderer::gpu() {
   return *gpu_;
 }
 
-void Renderer::draw() {
+void Renderer::draw(bool everything) {
   const PixelSize size = fittedInto(gpu().windowSize());
   if (std::exchange(outputSize_, size) != size) layers_.clear();
   gpu().setOutputSize(size);
@@ -211,7 +255,7 @@ void Renderer::draw() {
   const bool newScene = std::exchange(scenesDrawn_, world().scenesLoaded()) != world().scenesLoaded();
   if (newScene) forgetGlyphs();
   const std::vector<DrawItem> items = drawOrder();
-  FirstDraws firstDraws(gpu_, size);
+  FirstDraws firstDraws(gpu_, size, everything);
   for (const DrawItem& item : items) firstDraws.look(item, item.sorting.overlay ? overlayView : cameraView);
   if (newScene) {
     UploadedTexture::forgetAllBut(firstDraws.drawn());
@@ -221,6 +265,7 @@ void Renderer::draw() {
   }
   firstDraws.prepare();
   FramePainter painter(gpu_, size, layers_);
+  painter.leaveOut(firstDraws.leftOut());
   for (std::size_t index = firstDraws.firstInSight(); index < items.size(); ++index)
     painter.paint(items[index], items[index].sorting.overlay ? overlayView : cameraView);
   const FramePainter::Cost cost = painter.submit(nullptr);
@@ -229,7 +274,7 @@ void Renderer::draw() {
 }
 
 Bitmap Renderer::capture() {
-  draw();
+  draw(true);
   return gpu().read(outputSize_);
 }
 
@@ -239,7 +284,7 @@ Bitmap Renderer::captureCamera(PixelSize size) {
   std::vector<GpuTexture> layers;
   UploadedTexture::nextFrame();
   const std::vector<DrawItem> items = drawOrder();
-  FirstDraws firstDraws(gpu_, size);
+  FirstDraws firstDraws(gpu_, size, true);
   for (const DrawItem& item : items) {
     if (!item.sorting.overlay) firstDraws.look(item, view);
   }

@@ -20,12 +20,14 @@ class Renderer {
   /// can't be drawn in.
   explicit Renderer(SDL_Window* window) : window_(window) {}
 
-  void draw();
+  /// Draws a frame. A large picture that comes into view hardly seen may be left out of it, and of the next few, while
+  /// its pixels are decoded.
+  void draw() { draw(false); }
   /// Shows what was drawn, at the display's next refresh.
   void present() { gpu().present(); }
   /// Waits until what was drawn is really there.
   void finish() { gpu().read({1, 1}); }
-  /// Draws, and reads the output.
+  /// Draws, with every picture in sight, and reads the output.
   Bitmap capture();
   /// What the camera would see on a screen of another size. Overlays aren't part of that.
   Bitmap captureCamera(PixelSize size);
@@ -39,6 +41,7 @@ class Renderer {
 
  private:
   Gpu& gpu();
+  void draw(bool everything);
 
   SDL_Window* window_ = nullptr;
   std::shared_ptr<Gpu> gpu_;

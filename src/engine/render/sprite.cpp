@@ -67,6 +67,33 @@ bool Texture::decoded() const {
   return bitmap_ != nullptr;
 }
 
+bool Texture::decodedAside(const Digester& digester) const {
+  // How many are being decoded on other threads.
+  static std::atomic<std::size_t> aside = 0;
+  if (aside_.valid()) {
+    if (aside_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    aside_.get();
+    return true;
+  }
+  {
+    // A picture being decoded, for a scene that is loading, is no more at hand than one yet to be.
+    const std::unique_lock held(lock_, std::try_to_lock);
+    if (!held) return false;
+    if (bitmap_ || digest_ || editable()) return true;
+  }
+  if (aside.fetch_add(1) >= kDecodedAtOnce) {
+    --aside;
+    return false;
+  }
+  aside_ = std::async(std::launch::async, [this, digester] {
+    const struct Done {
+      ~Done() { --aside; }
+    } done;
+    decodeFor(false, digester);
+  });
+  return false;
+}
+
 void Texture::decodeAll(std::span<const Texture* const> textures, bool ahead, const Digester& digester) {
   // Decoding is most of the work of loading a large scene, and of a frame that shows many pictures for the first time.
   const auto decodeShare = [textures, ahead, &digester](std::size_t first) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -88,6 +89,10 @@ class Texture {
   std::shared_ptr<const void> takeDigest() const;
   /// Whether its pixels are in memory.
   bool decoded() const;
+  /// Whether a baked picture's pixels are at hand for its first drawing, or what `digester` made of them. Until they
+  /// are, it decodes them on another thread, as `prefetch` would, and says no; no more pictures are decoded that way at
+  /// once than `decodeAll` decodes together, and one that finds no room asks again when next it is drawn.
+  bool decodedAside(const Digester& digester) const;
   /// The pixels of an editable texture, with a promise to change none outside `box`.
   Bitmap& edit(PixelBox box);
   Bitmap& edit() { return edit({0, 0, width_, height_}); }
@@ -127,6 +132,8 @@ class Texture {
   mutable std::atomic<bool> dropped_ = false;
   mutable std::shared_ptr<Bitmap> bitmap_;
   mutable std::shared_ptr<const void> digest_;
+  /// Last, so that a decoding on another thread, which uses all of the above, ends before they go.
+  mutable std::future<void> aside_;
 
   /// With the lock held.
   const std::shared_ptr<Bitmap>& decode() const;
