@@ -595,10 +595,14 @@ void UploadedTexture::upload(const Bitmap& bitmap, PixelBox box, Gpu& gpu) const
   PixelSize corner = glm::max(low, 0) / grain * grain;
   const PixelSize end = glm::min((high + grain - 1) / grain * grain, size);
   const PixelBox part{corner.x, corner.y, end.x, end.y};
+  // Halved only as far as the smallest level on the card.
+  std::size_t last = count_;
+  while (last > first && !levels_[last - 1].texture) --last;
+  if (last == first) return;
   Bitmap made = atOutput_ ? resized(bitmap, scale, part, true) : premultiplied(bitmap, part);
-  for (std::size_t index = first; index < count_; ++index) {
+  for (std::size_t index = first; index < last; ++index) {
     if (levels_[index].texture) gpu.upload(levels_[index].texture.get(), corner, made);
-    if (index + 1 < count_) made = halved(made);
+    if (index + 1 < last) made = halved(made);
     corner /= 2;
   }
 }
