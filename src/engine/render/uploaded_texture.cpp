@@ -64,12 +64,13 @@ Bitmap resized(const Bitmap& source, float scale, PixelBox box, bool premultiply
     int count = 0;
     std::array<std::uint32_t, 3> weights{};
   };
-  const auto tapsAlong = [scale](int length, int sourceLength) {
-    std::vector<Taps> all(static_cast<std::size_t>(length));
-    for (int at = 0; at < length; ++at) {
+  // For the pixels from `from` up to `to` only, since a picture edited in one place is made again there alone.
+  const auto tapsAlong = [scale](int from, int to, int sourceLength) {
+    std::vector<Taps> all(static_cast<std::size_t>(std::max(to - from, 0)));
+    for (int at = from; at < to; ++at) {
       const float begin = static_cast<float>(at) / scale;
       const float end = std::min(static_cast<float>(at + 1) / scale, static_cast<float>(sourceLength));
-      Taps& taps = all[static_cast<std::size_t>(at)];
+      Taps& taps = all[static_cast<std::size_t>(at - from)];
       taps.first = std::min(static_cast<int>(begin), sourceLength - 1);
       std::array<float, 3> cover{};
       float total = 0;
@@ -96,14 +97,13 @@ Bitmap resized(const Bitmap& source, float scale, PixelBox box, bool premultiply
     return std::bit_cast<Pixel>((((even + 0x00800080) >> 8) & kEvenChannels) | ((odd + 0x00800080) & ~kEvenChannels));
   };
 
-  const PixelSize size = resizedSize(source, scale);
-  const std::vector<Taps> across = tapsAlong(size.x, source.width);
-  const std::vector<Taps> up = tapsAlong(size.y, source.height);
   Bitmap result(box.right - box.left, box.top - box.bottom);
   if (result.width <= 0 || result.height <= 0) return result;
+  const std::vector<Taps> across = tapsAlong(box.left, box.right, source.width);
+  const std::vector<Taps> up = tapsAlong(box.bottom, box.top, source.height);
   // The source's columns that the box's pixels are made from.
-  const int firstColumn = across[static_cast<std::size_t>(box.left)].first;
-  const Taps& lastTaps = across[static_cast<std::size_t>(box.right - 1)];
+  const int firstColumn = across.front().first;
+  const Taps& lastTaps = across.back();
   const int columns = lastTaps.first + lastTaps.count - firstColumn;
   const auto eachRow = [alone](int rows, const std::function<void(int)>& work) {
     if (!alone) return parallelFor(rows, kRowsAtATime / 2, work);
@@ -113,7 +113,7 @@ Bitmap resized(const Bitmap& source, float scale, PixelBox box, bool premultiply
     // The source's rows under this one, blended; then their columns.
     thread_local std::vector<Pixel> blended;
     blended.resize(static_cast<std::size_t>(columns));
-    const Taps& rows = up[static_cast<std::size_t>(box.bottom + row)];
+    const Taps& rows = up[static_cast<std::size_t>(row)];
     for (int x = 0; x < columns; ++x) {
       std::uint32_t even = 0, odd = 0;
       for (int tap = 0; tap < rows.count; ++tap) {
@@ -127,7 +127,7 @@ Bitmap resized(const Bitmap& source, float scale, PixelBox box, bool premultiply
     }
     Pixel* out = &result.at(0, row);
     for (int x = 0; x < result.width; ++x) {
-      const Taps& taps = across[static_cast<std::size_t>(box.left + x)];
+      const Taps& taps = across[static_cast<std::size_t>(x)];
       std::uint32_t even = 0, odd = 0;
       for (int tap = 0; tap < taps.count; ++tap) {
         const std::uint32_t pixel = word(blended[static_cast<std::size_t>(taps.first - firstColumn + tap)]);
