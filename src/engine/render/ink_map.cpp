@@ -39,13 +39,20 @@ void InkMap::read(const Bitmap& bitmap, glm::ivec2 first, glm::ivec2 last) {
       Box box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
       bool full = true;
       const int right = std::min((cx + 1) * kCell, size_.x), top = std::min((cy + 1) * kCell, size_.y);
+      const int left = cx * kCell;
       for (int y = cy * kCell; y < top; ++y) {
         const Pixel* row = &bitmap.at(0, y);
-        for (int x = cx * kCell; x < right; ++x) {
-          full = full && row[x].a == 255;
-          if (row[x].a == 0) continue;
-          box = {std::min(box.left, x), std::min(box.bottom, y), std::max(box.right, x + 1), std::max(box.top, y + 1)};
+        // The row's ink runs from its first pixel with any to its last.
+        int from = left, to = right;
+        while (from < to && row[from].a == 0) ++from;
+        while (to > from && row[to - 1].a == 0) --to;
+        if (from == to) {
+          full = false;
+          continue;
         }
+        box = {std::min(box.left, from), std::min(box.bottom, y), std::max(box.right, to), std::max(box.top, y + 1)};
+        full = full && from == left && to == right &&
+               std::all_of(row + from, row + to, [](const Pixel& pixel) { return pixel.a == 255; });
       }
       ink_[indexOf({cx, cy})] = box;
       full_[indexOf({cx, cy})] = full;
