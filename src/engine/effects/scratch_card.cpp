@@ -17,17 +17,20 @@ namespace {
 constexpr double kUnfinishedPart = 0.02;
 constexpr int kSamplesPerCellSide = 8;
 
-std::size_t indexIn(const Bitmap& bitmap, int x, int y) { return static_cast<std::size_t>(y * bitmap.width + x); }
-
-Vec2 sizeOf(const Bitmap& bitmap) { return {bitmap.width, bitmap.height}; }
+template <typename Pixels>
+Vec2 sizeOf(const Pixels& pixels) {
+  return {pixels.width, pixels.height};
+}
 
 std::uint8_t alphaLeft(int alpha, int erased) { return static_cast<std::uint8_t>(alpha * (255 - erased) / 255); }
 
-std::vector<std::uint8_t> stretched(const std::vector<std::uint8_t>& mask, const Bitmap& from, const Bitmap& to) {
-  std::vector<std::uint8_t> result(to.pixels.size());
+/// The mask of one picture's pixels, for another's of a different size.
+template <typename Pixels>
+std::vector<std::uint8_t> stretched(const std::vector<std::uint8_t>& mask, const Pixels& from, const Pixels& to) {
+  std::vector<std::uint8_t> result(to.alpha.size());
   for (int y = 0; y < to.height; ++y) {
     for (int x = 0; x < to.width; ++x) {
-      result[indexIn(to, x, y)] = mask[indexIn(from, x * from.width / to.width, y * from.height / to.height)];
+      result[to.index(x, y)] = mask[from.index(x * from.width / to.width, y * from.height / to.height)];
     }
   }
   return result;
@@ -36,6 +39,11 @@ std::vector<std::uint8_t> stretched(const std::vector<std::uint8_t>& mask, const
 }  // namespace
 
 REGISTER_COMPONENT(ScratchCard);
+
+ScratchCard::Opacity::Opacity(const Bitmap& pixels) : width(pixels.width), height(pixels.height) {
+  alpha.reserve(pixels.pixels.size());
+  for (const Pixel& pixel : pixels.pixels) alpha.push_back(pixel.a);
+}
 
 void ScratchCard::describe(Fields& fields) { FIELDS(sprite, pen, mode, brushRadius, brushSoftness, brushOpacity); }
 
@@ -46,7 +54,7 @@ void ScratchCard::check() const {
 void ScratchCard::copiedFrom(const Component& original) {
   const auto& card = static_cast<const ScratchCard&>(original);
   whole_ = card.whole_;
-  wholePixels_ = card.wholePixels_;
+  wholeOpacity_ = card.wholeOpacity_;
   worked_ = card.worked_;
   borrowed_ = true;
   mask_ = card.mask_;
@@ -83,7 +91,7 @@ Rect ScratchCard::area() const {
 
 Vec2 ScratchCard::pixelInRadii() const {
   const float canvasUnits = node().first<SpriteRenderer>() ? Sprite::kUnitsPerWorldUnit : 1;
-  return area().size() * canvasUnits / sizeOf(*wholePixels_) / brushRadius;
+  return area().size() * canvasUnits / sizeOf(*wholeOpacity_) / brushRadius;
 }
 
 void ScratchCard::followSprite() {
@@ -100,15 +108,14 @@ void ScratchCard::followSprite() {
 void ScratchCard::takeUp(Sprite picture) {
   // The working copy is never the whole picture, though code may hand it back as that.
   if (picture == worked_) picture = whole_;
-  const auto pixels = picture.texture->pixels();
-  if (wholePixels_) {
-    mask_ = stretched(mask_, *wholePixels_, *pixels);
-  } else {
-    mask_.resize(pixels->pixels.size(), mask_.front());
-  }
-  wholePixels_ = pixels;
+  // The copy is made first, so that the picture's own pixels are never held beside it.
+  Sprite copy = picture.editableCopy();
+  const auto opacity = std::make_shared<const Opacity>(*copy.texture->pixels());
+  mask_ = wholeOpacity_ ? stretched(mask_, *wholeOpacity_, *opacity)
+                        : std::vector<std::uint8_t>(opacity->alpha.size(), mask_.front());
+  wholeOpacity_ = opacity;
   sprite = whole_ = picture;
-  shownSprite() = worked_ = picture.editableCopy();
+  shownSprite() = worked_ = std::move(copy);
   borrowed_ = false;
   strokeEnd_.reset();
   redraw();
@@ -125,7 +132,7 @@ void ScratchCard::redraw() {
   std::int64_t erased = 0;
   std::int64_t opaque = 0;
   for (std::size_t i = 0; i < mask_.size(); ++i) {
-    const int alpha = wholePixels_->pixels[i].a;
+    const int alpha = wholeOpacity_->alpha[i];
     shown.pixels[i].a = alphaLeft(alpha, mask_[i]);
     erased += alpha * mask_[i];
     opaque += alpha;
@@ -142,7 +149,7 @@ void ScratchCard::lateUpdate() {
   const std::optional<Vec2> tip = working ? node().toLocal(pen->position()) : std::nullopt;
   if (!tip) return strokeEnd_.reset();
 
-  const Vec2 pixel = (*tip - area().min) / area().size() * sizeOf(*wholePixels_);
+  const Vec2 pixel = (*tip - area().min) / area().size() * sizeOf(*wholeOpacity_);
   stroke(strokeEnd_.value_or(pixel), pixel);
   strokeEnd_ = pixel;
 }
@@ -162,7 +169,7 @@ void ScratchCard::stroke(Vec2 from, Vec2 to) {
   Bitmap& shown = worked_.texture->edit(box);
   for (int y = box.bottom; y < box.top; ++y) {
     for (int x = box.left; x < box.right; ++x) {
-      std::uint8_t& erased = mask_[indexIn(shown, x, y)];
+      std::uint8_t& erased = mask_[wholeOpacity_->index(x, y)];
       const int left = erasing ? kErased - erased : erased;
       if (left == 0) continue;
       const Vec2 point = (Vec2(x, y) + 0.5f - from) * toRadii;
@@ -171,7 +178,7 @@ void ScratchCard::stroke(Vec2 from, Vec2 to) {
 
       const float strength = opacity * clamp01((1 - distance) / softEdge);
       const int change = static_cast<int>(std::ceil(static_cast<float>(left) * strength)) * (erasing ? 1 : -1);
-      const int alpha = wholePixels_->at(x, y).a;
+      const int alpha = wholeOpacity_->at(x, y);
       erased = static_cast<std::uint8_t>(erased + change);
       erasedWeight_ += alpha * change;
       shown.at(x, y).a = alphaLeft(alpha, erased);
@@ -181,8 +188,8 @@ void ScratchCard::stroke(Vec2 from, Vec2 to) {
 
 List<Vec2> ScratchCard::workLeft() const {
   List<Vec2> points;
-  if (!wholePixels_ || area().size().x <= 0 || area().size().y <= 0) return points;
-  const Bitmap& whole = *wholePixels_;
+  if (!wholeOpacity_ || area().size().x <= 0 || area().size().y <= 0) return points;
+  const Opacity& whole = *wholeOpacity_;
   const glm::ivec2 cell = glm::clamp(1.0f / pixelInRadii(), Vec2(1), sizeOf(whole));
   const glm::ivec2 stride = glm::max(cell / kSamplesPerCellSide, 1);
 
@@ -193,9 +200,9 @@ List<Vec2> ScratchCard::workLeft() const {
       glm::dvec2 moment(0);
       for (int y = bottom; y < std::min(bottom + cell.y, whole.height); y += stride.y) {
         for (int x = left; x < std::min(left + cell.x, whole.width); x += stride.x) {
-          const int erased = mask_[indexIn(whole, x, y)];
-          const double weight = whole.at(x, y).a * (mode == Mode::Erase ? kErased - erased : erased);
-          all += whole.at(x, y).a * kErased;
+          const int erased = mask_[whole.index(x, y)];
+          const double weight = whole.at(x, y) * (mode == Mode::Erase ? kErased - erased : erased);
+          all += whole.at(x, y) * kErased;
           undone += weight;
           moment += glm::dvec2(x, y) * weight;
         }

@@ -53,6 +53,17 @@ class ScratchCard : public Component {
  private:
   static constexpr std::uint8_t kErased = 255;
 
+  /// How opaque each of the whole picture's pixels is: all that erasing needs of them.
+  struct Opacity {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> alpha;
+
+    explicit Opacity(const Bitmap& pixels);
+    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y * width + x); }
+    std::uint8_t at(int x, int y) const { return alpha[index(x, y)]; }
+  };
+
   Sprite& shownSprite();
   /// Where the picture is drawn, in the node's units.
   Rect area() const;
@@ -66,7 +77,7 @@ class ScratchCard : public Component {
   void stroke(Vec2 from, Vec2 to);
 
   Sprite whole_;
-  std::shared_ptr<const Bitmap> wholePixels_;
+  std::shared_ptr<const Opacity> wholeOpacity_;
   Sprite worked_;
   /// A fresh copy still shows the texture of its original.
   bool borrowed_ = false;
