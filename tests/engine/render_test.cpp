@@ -246,6 +246,29 @@ TEST_F(Drawing, APictureHasOnlyTheLevelsItIsDrawnAtAndLooksTheSameAtEach) {
   }
 }
 
+TEST_F(Drawing, APictureCopiedToBeEditedLeavesTheCardOnceItIsNoLongerDrawn) {
+  // Dust that a brush wipes off is drawn as its copy from the moment the copy is made; unless something else still
+  // shows the picture itself, its levels would only take room.
+  for (const bool shownElsewhere : {false, true}) {
+    SCOPED_TRACE(shownElsewhere);
+    show(
+        "{node: dust, size: [600, 600], Image: {}}, {node: other, at: [0, 400], size: [60, 60], active: false, "
+        "Image: {}}");
+    const Sprite picture = find<Image>("dust").sprite = find<Image>("other").sprite =
+        baked(stripes({kRed, kGreen, kBlue}, 200, 600));
+    if (shownElsewhere) node("other").show();
+    expectSpots({{-200, 0, kRed}, {0, 0, kGreen}});
+    ASSERT_TRUE(onCard(picture).hasLevel(0));
+
+    const Sprite copy = find<Image>("dust").sprite = picture.editableCopy();
+    Bitmap& pixels = copy.texture->edit({0, 0, 200, 600});
+    for (int y = 0; y < 600; ++y) std::fill_n(&pixels.at(0, y), 200, kWhite);
+    renderer().draw();
+    EXPECT_EQ(onCard(picture).hasLevel(0) || onCard(picture).hasLevel(1), shownElsewhere);
+    expectSpots({{-200, 0, kWhite}, {0, 0, kGreen}});
+  }
+}
+
 TEST_F(Drawing, OnASmallerScreenALargePictureIsDrawnFromALevelAtItsScale) {
   // Pictures are made for 1080 pixels across: here a canvas unit is 0.9 pixels, and a picture made to fill the width
   // has 1.5 of its pixels to each of the output's.

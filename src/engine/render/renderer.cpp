@@ -262,6 +262,9 @@ void Renderer::draw(bool everything) {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
+  } else {
+    // A picture that has been copied to be edited, as dust that a brush wipes off is, makes way for its copy.
+    UploadedTexture::forgetAllBut(firstDraws.drawn(), true);
   }
   firstDraws.prepare();
   FramePainter painter(gpu_, size, layers_);

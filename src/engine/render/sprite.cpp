@@ -23,6 +23,7 @@ std::shared_ptr<const Bitmap> Texture::pixels() const {
 Bitmap Texture::copyOfPixels() const {
   if (writeOnly_) throw std::logic_error("a write-only texture's pixels are on the card alone");
   const std::scoped_lock held(lock_);
+  copied_ = true;
   return bitmap_ ? *bitmap_ : read();
 }
 

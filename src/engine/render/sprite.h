@@ -78,8 +78,11 @@ class Texture {
 
   /// Decodes on first use, from any thread. A file that can't be read is logged, and is transparent.
   std::shared_ptr<const Bitmap> pixels() const;
-  /// Its pixels as a bitmap of the caller's own. Those decoded for it aren't kept.
+  /// Its pixels as a bitmap of the caller's own, which is taken to show them in its place. Those decoded for it aren't
+  /// kept.
   Bitmap copyOfPixels() const;
+  /// Whether its pixels have been copied, so that the copy is most likely drawn from then on rather than itself.
+  bool copied() const { return copied_; }
   /// Decodes a baked picture's file, on any thread, as `pixels` would, but keeps nothing: it may outlive the texture.
   std::function<Bitmap()> reader() const;
   /// Decodes ahead of the first drawing, unless that has already happened. What `digester` makes of the pixels is
@@ -130,6 +133,7 @@ class Texture {
   std::vector<Written> written_;
   mutable std::mutex lock_;
   mutable std::atomic<bool> dropped_ = false;
+  mutable std::atomic<bool> copied_ = false;
   mutable std::shared_ptr<Bitmap> bitmap_;
   mutable std::shared_ptr<const void> digest_;
   /// Last, so that a decoding on another thread, which uses all of the above, ends before they go.

@@ -654,10 +654,11 @@ void UploadedTexture::forget() {
   gpu_.reset();
 }
 
-void UploadedTexture::forgetAllBut(std::span<const Texture* const> drawn) {
+void UploadedTexture::forgetAllBut(std::span<const Texture* const> drawn, bool copiedOnly) {
   for (const std::weak_ptr<UploadedTexture>& each : holding.textures) {
     const std::shared_ptr<UploadedTexture> texture = each.lock();
-    if (texture && !texture->texture_->editable() && std::ranges::find(drawn, texture->texture_) == drawn.end())
+    if (texture && !texture->texture_->editable() && (!copiedOnly || texture->texture_->copied()) &&
+        std::ranges::find(drawn, texture->texture_) == drawn.end())
       texture->forget();
   }
 }

@@ -13,8 +13,8 @@
 // no frame waits for them. A baked picture's decoded pixels, or those of its level at the output's scale, are kept
 // for a moment in case it grows, as a panel that pops up does; a level asked for later than that decodes it again. A
 // large picture that hasn't been drawn for a few seconds, such as that of a panel that has closed, leaves the card
-// until it is drawn again; and when a scene gives way to another, so does every baked picture that the new scene
-// doesn't draw at once.
+// until it is drawn again, as does one that has been copied to be edited, once a frame goes without it; and when a
+// scene gives way to another, so does every baked picture that the new scene doesn't draw at once.
 #pragma once
 
 #include <array>
@@ -73,7 +73,8 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   static void shown(const Level& level);
   /// Lets go at once of the baked pictures that aren't among those about to be drawn, small ones too, as when a scene
   /// has given way to another, whose pictures need the room. Those that the new scene shows later are made again then.
-  static void forgetAllBut(std::span<const Texture* const> drawn);
+  /// With `copiedOnly`, only of those whose pixels have been copied, since their copies are drawn in their place.
+  static void forgetAllBut(std::span<const Texture* const> drawn, bool copiedOnly = false);
 
   /// The card's copy of `texture`, if it is on that card.
   static UploadedTexture* on(const Texture& texture, const std::shared_ptr<Gpu>& gpu);
