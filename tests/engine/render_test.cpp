@@ -266,6 +266,13 @@ TEST_F(Drawing, APictureCopiedToBeEditedLeavesTheCardOnceItIsNoLongerDrawn) {
     renderer().draw();
     EXPECT_EQ(onCard(picture).hasLevel(0) || onCard(picture).hasLevel(1), shownElsewhere);
     expectSpots({{-200, 0, kWhite}, {0, 0, kGreen}});
+
+    // Once it is wiped off, the copy too leaves the card a while later, and comes back from its own pixels.
+    node("dust").hide();
+    for (int frame = 0; frame < 200; ++frame) renderer().draw();
+    EXPECT_FALSE(onCard(copy).hasLevel(0));
+    node("dust").show();
+    expectSpots({{-200, 0, kWhite}, {0, 0, kGreen}});
   }
 }
 

@@ -271,9 +271,9 @@ void UploadedTexture::create(const Texture& texture, const std::shared_ptr<Gpu>&
   }
   fullInked_ = levels_[0].inked;
 
+  watch();
   // An editable texture keeps its pixels, so that its levels can be made from them whenever they are first asked for.
   if (texture.editable()) return;
-  watch();
   keep(bitmap ? bitmap : digest->level, !bitmap);
   texture.dropPixels();
 }
@@ -642,7 +642,8 @@ bool UploadedTexture::sweep(long frame) {
 bool UploadedTexture::packed() const { return std::max(texture_->width(), texture_->height()) <= kLargestPacked; }
 
 bool UploadedTexture::forgettable() const {
-  return !texture_->editable() && static_cast<long>(texture_->width()) * texture_->height() >= kLeastForgotten;
+  // One that the game edits comes back from its own pixels, as they are; one that it only writes to has none.
+  return !texture_->writeOnly() && static_cast<long>(texture_->width()) * texture_->height() >= kLeastForgotten;
 }
 
 void UploadedTexture::forget() {

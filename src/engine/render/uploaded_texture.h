@@ -12,9 +12,10 @@
 // pixels decoded on another thread, and comes a few frames later, while the nearest level it has stands in, so that
 // no frame waits for them. A baked picture's decoded pixels, or those of its level at the output's scale, are kept
 // for a moment in case it grows, as a panel that pops up does; a level asked for later than that decodes it again. A
-// large picture that hasn't been drawn for a few seconds, such as that of a panel that has closed, leaves the card
-// until it is drawn again, as does one that has been copied to be edited, once a frame goes without it; and when a
-// scene gives way to another, so does every baked picture that the new scene doesn't draw at once.
+// large picture that hasn't been drawn for a few seconds, such as that of a panel that has closed or of dust that has
+// been wiped off, leaves the card until it is drawn again, as does one that has been copied to be edited, once a
+// frame goes without it; and when a scene gives way to another, so does every baked picture that the new scene doesn't
+// draw at once.
 #pragma once
 
 #include <array>
