@@ -163,6 +163,15 @@ Bitmap rimmed(const Bitmap& source) {
   return result;
 }
 
+/// Uploads the pixels that `rows` makes of each band of a level's rows in turn, from the bottom up, so that the level
+/// is never held whole in memory beside what it is made from.
+void uploadInBands(Gpu& gpu, SDL_Texture* texture, PixelSize size, const std::function<Bitmap(int, int)>& rows) {
+  static constexpr int kRowsInABand = 64;
+  for (int y = 0; y < size.y; y += kRowsInABand) {
+    gpu.upload(texture, {0, y}, rows(y, std::min(y + kRowsInABand, size.y)));
+  }
+}
+
 /// What must be let go of after a while, on this thread.
 struct Holding {
   long frame = 0;
@@ -289,12 +298,7 @@ void UploadedTexture::createClear(PixelSize size, Gpu& gpu) {
   full.texels = size;
   full.uvScale = Vec2(1);
   full.lastShown = holding.frame;
-  // A few rows at a time, so that clearing it never takes as much memory again.
-  static constexpr int kRowsCleared = 64;
-  const Bitmap clear(size.x, std::min(kRowsCleared, size.y));
-  for (int y = 0; y < size.y; y += clear.height) {
-    gpu.upload(full.texture.get(), {0, y}, y + clear.height <= size.y ? clear : Bitmap(size.x, size.y - y));
-  }
+  uploadInBands(gpu, full.texture.get(), size, [&](int from, int to) { return Bitmap(size.x, to - from); });
 }
 
 void UploadedTexture::plan(float atOutput) {
@@ -499,24 +503,42 @@ std::shared_ptr<const Bitmap> UploadedTexture::makeSeparate(const Bitmap& source
   // sight. The level at the output's scale is made from the picture as it is.
   const PixelBox window = from == 0 && finest == 0 ? windowFor(sought()) : PixelBox{0, 0, source.width, source.height};
   const bool part = window.right - window.left < source.width || window.top - window.bottom < source.height;
-  Bitmap full;
   const bool premultiply = from == 0 && (part || (!opaque_ && (finest == 0 || !atOutput_)));
-  if (premultiply) full = premultiplied(source, window);
+  const bool fromOwnPixels = atOutput_ && from == 0;
+  // A level that no smaller one is made from, and that isn't kept, is made a band at a time as it is uploaded: the
+  // full size where the next level is made from the picture as it is, and an edited picture's one level.
+  const bool fullInBands = premultiply && (last == 0 || fromOwnPixels);
+  const bool atOutputInBands = fromOwnPixels && texture_->editable() && last == 1;
+  Bitmap full;
+  if (premultiply && !fullInBands) full = premultiplied(source, window);
   std::shared_ptr<Bitmap> atOutput;
   Bitmap smaller;
-  const Bitmap* made = premultiply ? &full : &source;
+  const Bitmap* made = premultiply && !fullInBands ? &full : &source;
   for (std::size_t index = from; index <= last; ++index) {
-    if (index == 1 && atOutput_ && from == 0) {
-      const PixelSize levelSize = resizedSize(source, levels_[1].scale);
-      atOutput =
-          std::make_shared<Bitmap>(resized(source, levels_[1].scale, {0, 0, levelSize.x, levelSize.y}, !opaque_));
-      made = atOutput.get();
+    std::function<Bitmap(int, int)> rows;
+    PixelSize levelSize(made->width, made->height);
+    if (index == 0 && fullInBands) {
+      levelSize = {window.right - window.left, window.top - window.bottom};
+      rows = [&](int bottom, int top) {
+        return premultiplied(source, {window.left, window.bottom + bottom, window.right, window.bottom + top});
+      };
+    } else if (index == 1 && fromOwnPixels) {
+      const float scale = levels_[1].scale;
+      levelSize = resizedSize(source, scale);
+      if (atOutputInBands) {
+        rows = [&, scale](int bottom, int top) {
+          return resized(source, scale, {0, bottom, levelSize.x, top}, !opaque_);
+        };
+      } else {
+        atOutput = std::make_shared<Bitmap>(resized(source, scale, {0, 0, levelSize.x, levelSize.y}, !opaque_));
+        made = atOutput.get();
+      }
     } else if (index > from) {
       made = &(smaller = halved(*made));
+      levelSize = {made->width, made->height};
     }
     Level& level = levels_[index];
     if (index < finest || level.texture) continue;
-    const PixelSize levelSize(made->width, made->height);
     level.texture = gpu->makeTexture(levelSize);
     level.texels = levelSize;
     level.uvScale = size * level.scale / Vec2(levelSize);
@@ -529,7 +551,11 @@ std::shared_ptr<const Bitmap> UploadedTexture::makeSeparate(const Bitmap& source
       level.uvScale = Vec2(1);
       level.inked = part ? fullInked_.intersection(window_) : fullInked_;
     }
-    gpu->upload(level.texture.get(), PixelSize(0), *made);
+    if (rows) {
+      uploadInBands(*gpu, level.texture.get(), levelSize, rows);
+    } else {
+      gpu->upload(level.texture.get(), PixelSize(0), *made);
+    }
   }
   return atOutput;
 }
