@@ -17,16 +17,11 @@ namespace {
 constexpr double kUnfinishedPart = 0.02;
 constexpr int kSamplesPerCellSide = 8;
 
-template <typename Pixels>
-Vec2 sizeOf(const Pixels& pixels) {
-  return {pixels.width, pixels.height};
-}
-
 std::uint8_t alphaLeft(int alpha, int erased) { return static_cast<std::uint8_t>(alpha * (255 - erased) / 255); }
 
 /// The mask of one picture's pixels, for another's of a different size.
-template <typename Pixels>
-std::vector<std::uint8_t> stretched(const std::vector<std::uint8_t>& mask, const Pixels& from, const Pixels& to) {
+template <typename Opacity>
+std::vector<std::uint8_t> stretched(const std::vector<std::uint8_t>& mask, const Opacity& from, const Opacity& to) {
   std::vector<std::uint8_t> result(to.alpha.size());
   for (int y = 0; y < to.height; ++y) {
     for (int x = 0; x < to.width; ++x) {
@@ -91,7 +86,7 @@ Rect ScratchCard::area() const {
 
 Vec2 ScratchCard::pixelInRadii() const {
   const float canvasUnits = node().first<SpriteRenderer>() ? Sprite::kUnitsPerWorldUnit : 1;
-  return area().size() * canvasUnits / sizeOf(*wholeOpacity_) / brushRadius;
+  return area().size() * canvasUnits / wholeOpacity_->size() / brushRadius;
 }
 
 void ScratchCard::followSprite() {
@@ -149,7 +144,7 @@ void ScratchCard::lateUpdate() {
   const std::optional<Vec2> tip = working ? node().toLocal(pen->position()) : std::nullopt;
   if (!tip) return strokeEnd_.reset();
 
-  const Vec2 pixel = (*tip - area().min) / area().size() * sizeOf(*wholeOpacity_);
+  const Vec2 pixel = (*tip - area().min) / area().size() * wholeOpacity_->size();
   stroke(strokeEnd_.value_or(pixel), pixel);
   strokeEnd_ = pixel;
 }
@@ -190,7 +185,7 @@ List<Vec2> ScratchCard::workLeft() const {
   List<Vec2> points;
   if (!wholeOpacity_ || area().size().x <= 0 || area().size().y <= 0) return points;
   const Opacity& whole = *wholeOpacity_;
-  const glm::ivec2 cell = glm::clamp(1.0f / pixelInRadii(), Vec2(1), sizeOf(whole));
+  const glm::ivec2 cell = glm::clamp(1.0f / pixelInRadii(), Vec2(1), whole.size());
   const glm::ivec2 stride = glm::max(cell / kSamplesPerCellSide, 1);
 
   for (int bottom = 0; bottom < whole.height; bottom += cell.y) {
@@ -208,7 +203,7 @@ List<Vec2> ScratchCard::workLeft() const {
         }
       }
       if (undone <= all * kUnfinishedPart) continue;
-      points.push_back(node().toWorld(area().at((Vec2(moment / undone) + 0.5f) / sizeOf(whole))));
+      points.push_back(node().toWorld(area().at((Vec2(moment / undone) + 0.5f) / whole.size())));
     }
   }
   return points;

@@ -60,6 +60,7 @@ class ScratchCard : public Component {
     std::vector<std::uint8_t> alpha;
 
     explicit Opacity(const Bitmap& pixels);
+    Vec2 size() const { return {width, height}; }
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y * width + x); }
     std::uint8_t at(int x, int y) const { return alpha[index(x, y)]; }
   };
