@@ -381,6 +381,26 @@ TEST_F(Drawing, ALargePictureFirstSeenFaintOrFarSmallerIsLeftOutWhileItIsDecoded
   expectSpots({{0, 0, {25, 0, 0, 255}}});
 }
 
+TEST_F(Drawing, AFaintPictureDrawnLargerThanTheScreensScaleIsDecodedOnceAside) {
+  // Shown larger than its pixels, it takes its full size, so the decoding aside keeps that; its file is gone before
+  // it comes on the card, and nothing reads it again.
+  restart({720, 1280});
+  show("{node: tile, size: [600, 300], scale: 3, Image: {alpha: 0.1}}");
+  const auto file = std::filesystem::temp_directory_path() / fmt::format("render-test-{}-once.png", getpid());
+  writePng(*stripes({kRed}, 1200, 600).texture->pixels(), file, true);
+  const Sprite picture =
+      find<Image>("tile").sprite = {.texture = std::make_shared<Texture>(file, 1200, 600), .size = Vec2(1200, 600)};
+  renderer().draw();
+  EXPECT_EQ(picture.texture->uploaded, nullptr);
+  for (int wait = 0; wait < 400 && !picture.texture->decoded(); ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  std::filesystem::remove(file);
+  drawUntil([&] { return picture.texture->uploaded != nullptr; });
+  expectSpots({{0, 0, {25, 0, 0, 255}}});
+  EXPECT_TRUE(onCard(picture).hasLevel(0));
+  EXPECT_THAT(takeLog(log::Level::Error), testing::IsEmpty());
+}
+
 TEST_F(Drawing, ALargePictureDecodedAheadOnThreadsKeepsOnlyWhatItsDrawingOnThisScreenNeeds) {
   // Digested for this screen, the picture lets its full-size pixels go at once and is drawn from its copy at the
   // screen's scale; digested for another, it is decoded again; a small one keeps its pixels. Each is decoded with two

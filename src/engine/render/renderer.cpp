@@ -69,11 +69,14 @@ class FirstDraws final : public Painter {
   void prepare() {
     std::vector<const Found*> decoding;
     std::vector<const Texture*> again;
-    const Texture::Digester aside = UploadedTexture::digesterFor(gpu_->outputSize());
     for (const Found& found : found_) {
       UploadedTexture* uploaded = UploadedTexture::on(*found.texture, gpu_);
       if (!uploaded) {
-        if (!everything_ && hardlySeen(found) && !found.texture->decodedAside(aside)) {
+        // One drawn larger than at the output's scale keeps its full size from that decoding, and isn't decoded again
+        // for it once it is plainly seen.
+        const auto drawnAt = [least = found.least](const Texture&) { return least; };
+        if (!everything_ && hardlySeen(found) &&
+            !found.texture->decodedAside(UploadedTexture::digesterFor(gpu_->outputSize(), drawnAt))) {
           leftOut_.push_back(found.texture);
           continue;
         }
