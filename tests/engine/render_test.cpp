@@ -429,6 +429,30 @@ TEST_F(Drawing, ALargePictureDecodedAheadOnThreadsKeepsOnlyWhatItsDrawingOnThisS
   }
 }
 
+TEST_F(Drawing, APictureDigestedAheadGivesBackItsRowsAsItGoesUnlessSomeoneElseHoldsThem) {
+  // Bands of red, green and blue from the bottom up, so that a band of the copy made from the wrong rows shows.
+  Bitmap rows(1100, 600);
+  for (int y = 0; y < rows.height; ++y)
+    std::fill_n(&rows.at(0, y), rows.width, y < 200 ? kRed : y < 400 ? kGreen : kBlue);
+  const auto shown = [&](bool held) {
+    restart({720, 1280});
+    load("[{node: canvas, Canvas: {}, children: [{node: tile, size: [550, 300], Image: {}}]}]");
+    const Sprite picture = find<Image>("tile").sprite =
+        baked({.texture = std::make_shared<Texture>(rows), .size = Vec2(1100, 600)});
+    const std::shared_ptr<const Bitmap> holding = held ? picture.texture->pixels() : nullptr;
+    const Texture* ahead[] = {picture.texture.get()};
+    Texture::decodeAll(ahead, true, UploadedTexture::digesterFor({720, 1280}));
+    EXPECT_FALSE(picture.texture->decoded());
+    EXPECT_TRUE(!held || holding->pixels == rows.pixels);
+    return renderer().capture();
+  };
+  const Bitmap spent = shown(false);
+  EXPECT_TRUE(spent.pixels == shown(true).pixels);
+  EXPECT_THAT(spent.at(360, 640), Near(kGreen));
+  EXPECT_NE(spent.at(360, 550), spent.at(360, 730));
+  for (const int y : {550, 730}) EXPECT_TRUE(spent.at(360, y) == kRed || spent.at(360, y) == kBlue) << y;
+}
+
 TEST_F(Drawing, ALargePictureZoomedInOnHoldsOnlyWhatIsInSightAtFullSizeAndStaysWholeAsTheViewMoves) {
   // Four stripes across a picture of 1200 by 400 pixels, shown 2160 pixels wide: the output shows a third of it, at
   // 0.56 of its pixels to each of the output's, which takes its full size.

@@ -90,6 +90,10 @@ Bitmap readPng(const std::filesystem::path& file) {
   return bitmap;
 }
 
+void handBack(Bitmap& bitmap, int bottom, int top) {
+  if (bottom < top) handBack(&bitmap.at(0, bottom), bitmap.pixels.data() + bitmap.width * top);
+}
+
 void writePng(const Bitmap& bitmap, const std::filesystem::path& file, bool withAlpha) {
   startLibrary();
   Surface surface =

@@ -54,8 +54,10 @@ void Texture::decodeFor(bool ahead, const Digester& digester) const {
   if (ahead && dropped_) return;
   const std::scoped_lock held(lock_);
   if (digest_) return;
-  const std::shared_ptr<const Bitmap> decoded = decode();
-  if (digester && (digest_ = digester(*this, *decoded))) bitmap_.reset();
+  const std::shared_ptr<Bitmap> decoded = decode();
+  // Unless someone took the pixels since they were decoded, they are held here alone, and go with the digest made.
+  const bool spend = decoded.use_count() == 2;
+  if (digester && (digest_ = digester(*this, *decoded, spend))) bitmap_.reset();
 }
 
 std::shared_ptr<const void> Texture::takeDigest() const {

@@ -49,6 +49,10 @@ struct Bitmap {
   std::size_t index(int x, int y) const { return static_cast<std::size_t>(y * width + x); }
 };
 
+/// Gives the system back the memory of the rows from `bottom` up to `top`, which are never read again: they would
+/// read as zeros.
+void handBack(Bitmap& bitmap, int bottom, int top);
+
 /// Both throw where the file can't be read or written.
 Bitmap readPng(const std::filesystem::path& file);
 void writePng(const Bitmap& bitmap, const std::filesystem::path& file, bool withAlpha = false);
@@ -73,8 +77,9 @@ class Texture {
   bool writeOnly() const { return writeOnly_; }
 
   /// What the renderer makes of a baked picture's pixels ahead of drawing it, on the thread that decodes them, so
-  /// that they can go at once: null where it needs the pixels themselves.
-  using Digester = std::function<std::shared_ptr<const void>(const Texture&, const Bitmap&)>;
+  /// that they can go at once: null where it needs the pixels themselves. Where `spend` is set, nothing else holds
+  /// the pixels, and a digester that makes something of them may hand their memory back as it goes (see `handBack`).
+  using Digester = std::function<std::shared_ptr<const void>(const Texture&, Bitmap& pixels, bool spend)>;
 
   /// Decodes on first use, from any thread. A file that can't be read is logged, and is transparent.
   std::shared_ptr<const Bitmap> pixels() const;

@@ -227,14 +227,35 @@ struct UploadedTexture::Digest {
   /// Premultiplied.
   std::shared_ptr<const Bitmap> level;
 
-  Digest(const Bitmap& pixels, bool editable, float atOutput = 0)
+  /// With `spent`, the pixels' rows are handed back as the level at the output's scale is made past them.
+  Digest(const Bitmap& pixels, bool editable, float atOutput = 0, Bitmap* spent = nullptr)
       : atOutput(atOutput),
         opaque(!editable && std::ranges::all_of(pixels.pixels, [](Pixel pixel) { return pixel.a == 255; })),
         ink(editable ? Rect{Vec2(0), Vec2(pixels.width, pixels.height)} : inkOf(pixels)) {
     if (!opaque && pixels.width * pixels.height >= kLeastInPieces) inkMap.emplace(pixels);
     if (atOutput == 0) return;
     const PixelSize size = resizedSize(pixels, atOutput);
-    level = std::make_shared<Bitmap>(resized(pixels, atOutput, {0, 0, size.x, size.y}, !opaque));
+    if (!spent) {
+      level = std::make_shared<Bitmap>(resized(pixels, atOutput, {0, 0, size.x, size.y}, !opaque));
+      return;
+    }
+    // A band at a time, so that the level grows as the pixels that it is made from go, rather than beside them all.
+    static constexpr int kRowsInABand = 64;
+    auto made = std::make_shared<Bitmap>();
+    made->width = size.x;
+    made->height = size.y;
+    made->pixels.reserve(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
+    int handedBack = 0;
+    for (int bottom = 0; bottom < size.y; bottom += kRowsInABand) {
+      const int top = std::min(bottom + kRowsInABand, size.y);
+      const Bitmap band = resized(pixels, atOutput, {0, bottom, size.x, top}, !opaque);
+      made->pixels.insert(made->pixels.end(), band.pixels.begin(), band.pixels.end());
+      // The next band reads from the row that its first row begins in.
+      const int stillRead = std::min(static_cast<int>(static_cast<float>(top) / atOutput), pixels.height);
+      handBack(*spent, handedBack, stillRead);
+      handedBack = std::max(handedBack, stillRead);
+    }
+    level = std::move(made);
   }
 };
 
@@ -242,10 +263,10 @@ Texture::Digester UploadedTexture::digesterFor(PixelSize output, std::function<f
   const float scale = atOutputScale(output);
   if (scale == 0) return {};
   // A small picture's levels are made together, from its full size.
-  return [scale, leastDensity](const Texture& texture, const Bitmap& pixels) -> std::shared_ptr<const void> {
+  return [scale, leastDensity](const Texture& texture, Bitmap& pixels, bool spend) -> std::shared_ptr<const void> {
     if (texture.editable() || std::max(pixels.width, pixels.height) <= kLargestPacked) return nullptr;
     if (leastDensity && leastDensity(texture) * scale < Texture::kLeastDensity) return nullptr;
-    return std::make_shared<const Digest>(pixels, false, scale);
+    return std::make_shared<const Digest>(pixels, false, scale, spend ? &pixels : nullptr);
   };
 }
 
