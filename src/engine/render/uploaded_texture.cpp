@@ -15,6 +15,8 @@ namespace {
 
 /// Rows at a time, on a few threads: a full-screen picture's levels are made in the frame that first shows it.
 constexpr int kRowsAtATime = 32;
+/// How many rows of a large picture are made and let go of at a time, where it isn't held whole.
+constexpr int kRowsInABand = 64;
 
 Pixel premultiplied(Pixel p) {
   if (p.a == 255) return p;
@@ -166,7 +168,6 @@ Bitmap rimmed(const Bitmap& source) {
 /// Uploads the pixels that `rows` makes of each band of a level's rows in turn, from the bottom up, so that the level
 /// is never held whole in memory beside what it is made from.
 void uploadInBands(Gpu& gpu, SDL_Texture* texture, PixelSize size, const std::function<Bitmap(int, int)>& rows) {
-  static constexpr int kRowsInABand = 64;
   for (int y = 0; y < size.y; y += kRowsInABand) {
     gpu.upload(texture, {0, y}, rows(y, std::min(y + kRowsInABand, size.y)));
   }
@@ -240,7 +241,6 @@ struct UploadedTexture::Digest {
       return;
     }
     // A band at a time, so that the level grows as the pixels that it is made from go, rather than beside them all.
-    static constexpr int kRowsInABand = 64;
     auto made = std::make_shared<Bitmap>();
     made->width = size.x;
     made->height = size.y;
