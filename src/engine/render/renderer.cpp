@@ -100,6 +100,16 @@ class FirstDraws final : public Painter {
       tell(uploaded, found);
       uploaded.levelFor(found.least);
     };
+    // Those that this frame doesn't decode go first, once the pixels that another thread may be decoding for them
+    // are ready, since what they let go of then makes room for those that it does decode.
+    for (const Found& found : found_) {
+      if (std::ranges::find(decoding, &found) != decoding.end() ||
+          std::ranges::find(leftOut_, found.texture) != leftOut_.end())
+        continue;
+      const UploadedTexture* uploaded = UploadedTexture::on(*found.texture, gpu_);
+      if (uploaded && !decoding.empty()) uploaded->awaitDecoding();
+      makeLevels(found);
+    }
     // In rounds of as many as are decoded at once, each made into levels before the next is decoded, so that few
     // pictures' pixels are held whole at a time.
     std::vector<const Texture*> round;
@@ -109,9 +119,6 @@ class FirstDraws final : public Painter {
       for (const Found* found : part) round.push_back(found->texture);
       Texture::decodeAll(round, false, digester);
       for (const Found* found : part) makeLevels(*found);
-    }
-    for (const Found& found : found_) {
-      if (std::ranges::find(leftOut_, found.texture) == leftOut_.end()) makeLevels(found);
     }
     // Had a level been made without them after all, they would be held for nothing.
     for (const Texture* texture : again) texture->dropPixels();

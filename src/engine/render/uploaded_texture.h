@@ -91,6 +91,11 @@ class UploadedTexture : public std::enable_shared_from_this<UploadedTexture> {
   /// Whether the level for `density` would be made from the picture's file, so that it can be decoded beforehand,
   /// together with others. Asked before `levelFor` in a frame, it decides for the frame whether a level waits.
   bool decodesFor(float density);
+  /// Waits for the pixels being decoded on another thread for a level, if they are, so that a frame that decodes
+  /// others itself can make that level first and let them go, rather than hold both pictures' pixels at once.
+  void awaitDecoding() const {
+    if (decoding_.valid()) decoding_.wait();
+  }
   bool opaque() const { return opaque_; }
   /// Null for a picture too small, or too full, to be worth drawing in pieces.
   const InkMap* ink() const { return ink_ ? &*ink_ : nullptr; }
