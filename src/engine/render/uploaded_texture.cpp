@@ -143,6 +143,34 @@ Bitmap resized(const Bitmap& source, float scale, PixelBox box, bool premultiply
   return result;
 }
 
+/// The box of all of the source made smaller by `scale`.
+PixelBox wholeOf(const Bitmap& source, float scale) {
+  const PixelSize size = resizedSize(source, scale);
+  return {0, 0, size.x, size.y};
+}
+
+/// All of the source made smaller by `scale`, as `resized` makes it, but a band at a time, giving the source's rows
+/// back to the system as the copy passes them, so that the two are never held whole together. The source is spent:
+/// where its rows have gone, it reads as nothing.
+Bitmap resizedSpending(Bitmap& source, float scale, bool premultiply, bool alone = false) {
+  const PixelSize size = resizedSize(source, scale);
+  Bitmap made;
+  made.width = size.x;
+  made.height = size.y;
+  made.pixels.reserve(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
+  int handedBack = 0;
+  for (int bottom = 0; bottom < size.y; bottom += kRowsInABand) {
+    const int top = std::min(bottom + kRowsInABand, size.y);
+    const Bitmap band = resized(source, scale, {0, bottom, size.x, top}, premultiply, alone);
+    made.pixels.insert(made.pixels.end(), band.pixels.begin(), band.pixels.end());
+    // The next band reads from the row that its first row begins in.
+    const int stillRead = std::min(static_cast<int>(static_cast<float>(top) / scale), source.height);
+    handBack(source, handedBack, stillRead);
+    handedBack = std::max(handedBack, stillRead);
+  }
+  return made;
+}
+
 /// In pixels; inside out if there is no ink.
 Rect inkOf(const Bitmap& bitmap) {
   Rect ink{Vec2(bitmap.width, bitmap.height), Vec2(0)};
@@ -235,27 +263,8 @@ struct UploadedTexture::Digest {
         ink(editable ? Rect{Vec2(0), Vec2(pixels.width, pixels.height)} : inkOf(pixels)) {
     if (!opaque && pixels.width * pixels.height >= kLeastInPieces) inkMap.emplace(pixels);
     if (atOutput == 0) return;
-    const PixelSize size = resizedSize(pixels, atOutput);
-    if (!spent) {
-      level = std::make_shared<Bitmap>(resized(pixels, atOutput, {0, 0, size.x, size.y}, !opaque));
-      return;
-    }
-    // A band at a time, so that the level grows as the pixels that it is made from go, rather than beside them all.
-    auto made = std::make_shared<Bitmap>();
-    made->width = size.x;
-    made->height = size.y;
-    made->pixels.reserve(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
-    int handedBack = 0;
-    for (int bottom = 0; bottom < size.y; bottom += kRowsInABand) {
-      const int top = std::min(bottom + kRowsInABand, size.y);
-      const Bitmap band = resized(pixels, atOutput, {0, bottom, size.x, top}, !opaque);
-      made->pixels.insert(made->pixels.end(), band.pixels.begin(), band.pixels.end());
-      // The next band reads from the row that its first row begins in.
-      const int stillRead = std::min(static_cast<int>(static_cast<float>(top) / atOutput), pixels.height);
-      handBack(*spent, handedBack, stillRead);
-      handedBack = std::max(handedBack, stillRead);
-    }
-    level = std::move(made);
+    level = std::make_shared<const Bitmap>(spent ? resizedSpending(*spent, atOutput, !opaque)
+                                                 : resized(pixels, atOutput, wholeOf(pixels, atOutput), !opaque));
   }
 };
 
@@ -415,9 +424,7 @@ bool UploadedTexture::waitsForDecoding(std::size_t level) {
       if (scale == 0) {
         decoded.full = std::make_shared<const Bitmap>(std::move(pixels));
       } else {
-        const PixelSize size = resizedSize(pixels, scale);
-        decoded.atOutput =
-            std::make_shared<const Bitmap>(resized(pixels, scale, {0, 0, size.x, size.y}, premultiply, true));
+        decoded.atOutput = std::make_shared<const Bitmap>(resizedSpending(pixels, scale, premultiply, true));
       }
       return decoded;
     });
